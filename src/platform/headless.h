@@ -1,0 +1,15 @@
+// The headless backend's controls, for whoever drives it (the replay program, the tests).
+#pragma once
+
+#include <cstdint>
+#include <functional>
+
+namespace headless {
+// Called from every poll_mouse after its 1 ms has passed; it may move the mouse, press buttons,
+// advance the clock or throw QuitRequest.
+void set_poll_hook(std::function<void()> hook);
+// Lets ms of virtual time pass, running every interval callback at each boundary it crosses, in order.
+void advance(uint64_t ms);
+// Moves the pointer (clamped to the pointer range, as a real pointer would be) and sets the buttons.
+void set_mouse(int x, int y, int buttons);
+}  // namespace headless

@@ -1,0 +1,67 @@
+// The chief header: the world's records and tables, the player's state, and the functions the
+// subsystems call in each other. Everything here is plain program-wide data, read and written directly.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+#include "cp1250.h"
+
+// A game text: a constant, zero-terminated Windows-1250 string, never null ("" when absent).
+using Text = const char*;
+
+// One location.
+struct Pozice {
+    Text nazev;                      // how the Go list offers it ("Do chléva")
+    std::array<int32_t, 4> sousede;  // locations Go offers from here, packed, 0 = none
+    Text popis;                      // description in the location panel
+    int32_t pomoc_stav;              // 0/1 selects pomoc[0]/pomoc[1]; 2 = no hint here
+    std::array<Text, 2> pomoc;
+    std::array<int32_t, 5> veci;     // items lying here, packed, 0 = empty slot
+    int32_t mluv_stav;               // 0/1 selects mluv[0]/mluv[1]; 2 = nobody to talk to
+    std::array<Text, 2> mluv;
+};
+
+// One item, person, animal or fixed thing.
+struct Vec {
+    Text nazev;                          // accusative name, at most 12 characters
+    int32_t skryta;                      // item hidden in or at this one, 0 = none
+    Text popis_skryta;                   // Examine that reveals the hidden item
+    Text popis;                          // every other Examine
+    std::array<Text, 3> pouzij_text;     // shown when Use succeeds on cil[k]
+    Text nejde_text;                     // Use with none of the targets present
+    std::array<int32_t, 3> cil;          // Use targets, 0 = empty entry
+    std::array<int32_t, 3> vysledek;     // what replaces cil[k]; 0 = the target disappears
+    int32_t pevna;                       // 1 = cannot be taken
+    int32_t priznak;                     // 1 = a tool: stays in the inventory after Use
+};
+
+inline constexpr int pocet_pozic = 81;  // locations 0-80, 1-80 used
+inline constexpr int pocet_veci = 177;  // items 0-176, 1-176 used
+
+// The constant initial tables and the working tables that data_init fills from them.
+extern const std::array<Pozice, pocet_pozic> pozice1;
+extern const std::array<Vec, pocet_veci> pouvec1;
+extern std::array<Pozice, pocet_pozic> pozice;
+extern std::array<Vec, pocet_veci> pouvec;
+
+// The player's state and the game's flags.
+extern int32_t act_pos, old_pos, ukony, old_ukony;
+extern std::array<int32_t, 10> predmety;
+extern int32_t poc_predm, obuv, oblek;
+extern int32_t lodka, pes, retizek, kun, mamkakviti;
+extern int32_t is_konec, is_konec1, is_load, is_game;
+extern int32_t glob1, glob2, ypos;
+extern int32_t mouse_is_click;
+extern int32_t is_soundcard;
+
+// The fixed messages, in the order of their block.
+extern Text neni_nic, vidis_tu, nejde_prozk, nejde_vzit, nemuz_vzit, neni_misto, nic_nemas, vezmi, poloz,
+    nevezmes, neumim_pomoc1, neumim_pomoc2, nejde_mluvit1, nejde_mluvit2, nejde_pouzit, nepreskoc, noobuv,
+    noplav, konec_cert, konec_obr, no_unif, no_retiz, no_mapa, no_maska, no_pes, yes_pes, no_jed, smrt_krysy,
+    no_pochod, trollmost, nokriz, dumzamceny, nokutna, nomovezamek, kralnodrak, nokun, nobrneni, sieg1, sieg2,
+    textend01, textend02, textend03, Autor, movestrz, movejezero, movemost, info_text, info_popis,
+    outro_nadpis, outro_text, notext;
+
+// World model.
+void data_init();
