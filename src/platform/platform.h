@@ -127,6 +127,7 @@ void unscare_mouse();
 void position_mouse(int x, int y);
 // Confines the pointer to the inclusive rectangle; the pointer cannot leave it.
 void set_mouse_range(int x1, int y1, int x2, int y2);
+void get_mouse_range(int& x1, int& y1, int& x2, int& y2);
 bool mouse_visible();
 const BITMAP* mouse_sprite();
 

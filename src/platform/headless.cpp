@@ -1,0 +1,69 @@
+// The headless backend: no window, no device, a virtual clock, and a mouse moved by its driver.
+#include "platform/headless.h"
+
+#include <utility>
+
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace {
+uint64_t virtual_now = 0;
+std::function<void()> poll_hook;
+
+void check_signal()
+{
+    if (platform_detail::quit_signalled()) throw QuitRequest{};
+}
+}  // namespace
+
+namespace platform_detail::headless_backend {
+int init()
+{
+    virtual_now = 0;
+    reset_callbacks(0);
+    return 0;
+}
+
+void exit() {}
+
+uint64_t now() { return virtual_now; }
+
+void rest(int ms)
+{
+    check_signal();
+    headless::advance(ms > 0 ? static_cast<uint64_t>(ms) : 0);
+}
+
+void poll()
+{
+    check_signal();
+    headless::advance(1);
+    if (poll_hook) poll_hook();
+}
+}  // namespace platform_detail::headless_backend
+
+namespace headless {
+void set_poll_hook(std::function<void()> hook) { poll_hook = std::move(hook); }
+
+void advance(uint64_t ms)
+{
+    const uint64_t target = virtual_now + ms;
+    // Step from boundary to boundary so each callback sees the clock at its own tick.
+    for (;;) {
+        uint64_t due = platform_detail::next_callback_due();
+        if (due > target) break;
+        virtual_now = std::max(virtual_now, due);
+        platform_detail::run_due_callbacks(virtual_now, true);
+        if (platform_detail::next_callback_due() <= virtual_now) break;  // a callback inside a callback
+    }
+    virtual_now = target;
+}
+
+void set_mouse(int x, int y, int buttons)
+{
+    mouse_x = x;
+    mouse_y = y;
+    platform_detail::clamp_pointer();
+    mouse_b = buttons;
+}
+}  // namespace headless

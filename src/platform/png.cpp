@@ -1,0 +1,38 @@
+// Indexed PNG files with the palette they are shown with: screenshots and pictures for viewing.
+#include <png.h>
+
+#include <cstdio>
+#include <memory>
+#include <vector>
+
+#include "platform/platform.h"
+
+namespace {
+struct FileCloser {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+}  // namespace
+
+bool save_png(const std::string& path, const BITMAP& b, const PALETTE& p)
+{
+    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    if (!file) return false;
+    std::vector<png_color> colours(256);
+    for (size_t i = 0; i < colours.size(); ++i) colours[i] = {p[i].r, p[i].g, p[i].b};
+    png_structp png = png_create_write_struct(PNG_LIBPNG_VER_STRING, nullptr, nullptr, nullptr);
+    if (!png) return false;
+    png_infop info = png_create_info_struct(png);
+    if (!info || setjmp(png_jmpbuf(png))) {
+        png_destroy_write_struct(&png, info ? &info : nullptr);
+        return false;
+    }
+    png_init_io(png, file.get());
+    png_set_IHDR(png, info, static_cast<png_uint_32>(b.w), static_cast<png_uint_32>(b.h), 8, PNG_COLOR_TYPE_PALETTE,
+                 PNG_INTERLACE_NONE, PNG_COMPRESSION_TYPE_DEFAULT, PNG_FILTER_TYPE_DEFAULT);
+    png_set_PLTE(png, info, colours.data(), 256);
+    png_write_info(png, info);
+    for (int y = 0; y < b.h; ++y) png_write_row(png, const_cast<png_bytep>(b.line(y)));
+    png_write_end(png, info);
+    png_destroy_write_struct(&png, &info);
+    return std::fclose(file.release()) == 0;
+}

@@ -1,0 +1,357 @@
+// The window backend: SDL2. The 8-bit screen goes through the palette into a streaming texture,
+// scaled to the window with its aspect kept (whole steps where they fit, nearest neighbour). The
+// pointer is drawn in software at game resolution; the OS cursor stays hidden over the window.
+#include <SDL.h>
+
+#include <algorithm>
+#include <chrono>
+#include <cmath>
+#include <vector>
+
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace {
+using Clock = std::chrono::steady_clock;
+Clock::time_point start_time = Clock::now();
+
+SDL_Window* sdl_window = nullptr;
+SDL_Renderer* renderer = nullptr;
+SDL_Texture* texture = nullptr;
+
+SDL_Rect picture{0, 0, SCREEN_W, SCREEN_H};  // where the game lies, in renderer output pixels
+double points_to_pixels = 1.0;               // high-DPI: output pixels per window point
+bool layout_changed = true;
+
+struct PointerShown {
+    bool visible = false;
+    int x = -1, y = -1;
+    const BITMAP* sprite = nullptr;
+    bool operator==(const PointerShown&) const = default;
+};
+PointerShown pointer_shown;
+uint64_t last_present = 0;
+constexpr uint64_t frame_ms = 16;  // at most about 60 frames a second
+
+uint32_t focus_gained_at = 0;
+bool focus_pending = false;
+int ignored_buttons = 0;  // a press that only gave the window focus, until its release
+
+BITMAP frame;  // screen with the pointer, reused
+
+uint64_t now_ms()
+{
+    return static_cast<uint64_t>(
+        std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_time).count());
+}
+
+void update_layout()
+{
+    int ow = SCREEN_W, oh = SCREEN_H, ww = SCREEN_W, wh = SCREEN_H;
+    SDL_GetRendererOutputSize(renderer, &ow, &oh);
+    SDL_GetWindowSize(sdl_window, &ww, &wh);
+    points_to_pixels = ww > 0 ? static_cast<double>(ow) / ww : 1.0;
+    double s = std::min(static_cast<double>(ow) / SCREEN_W, static_cast<double>(oh) / SCREEN_H);
+    if (s >= 1.0) s = std::floor(s);
+    int w = std::max(1, static_cast<int>(SCREEN_W * s)), h = std::max(1, static_cast<int>(SCREEN_H * s));
+    picture = {(ow - w) / 2, (oh - h) / 2, w, h};
+    layout_changed = true;
+}
+
+// Window points to game pixels, clamped: in a letterbox bar SDL reports positions outside the game.
+void window_to_game(int wx, int wy, int& gx, int& gy)
+{
+    double px = wx * points_to_pixels, py = wy * points_to_pixels;
+    gx = static_cast<int>(std::floor((px - picture.x) * SCREEN_W / picture.w));
+    gy = static_cast<int>(std::floor((py - picture.y) * SCREEN_H / picture.h));
+    gx = std::clamp(gx, 0, SCREEN_W - 1);
+    gy = std::clamp(gy, 0, SCREEN_H - 1);
+}
+
+// Game pixel to the window point at its centre.
+void game_to_window(int gx, int gy, int& wx, int& wy)
+{
+    double px = picture.x + (gx + 0.5) * picture.w / SCREEN_W;
+    double py = picture.y + (gy + 0.5) * picture.h / SCREEN_H;
+    wx = static_cast<int>(px / points_to_pixels);
+    wy = static_cast<int>(py / points_to_pixels);
+}
+
+void apply_mouse_rect()
+{
+    if (!sdl_window) return;
+    int x1, y1, x2, y2;
+    get_mouse_range(x1, y1, x2, y2);
+    if (x1 == 0 && y1 == 0 && x2 == SCREEN_W - 1 && y2 == SCREEN_H - 1) {
+        SDL_SetWindowMouseRect(sdl_window, nullptr);  // never hold the pointer in the window otherwise
+        return;
+    }
+    int ax, ay, bx, by;
+    game_to_window(x1, y1, ax, ay);
+    game_to_window(x2, y2, bx, by);
+    SDL_Rect r{ax, ay, std::max(1, bx - ax + 1), std::max(1, by - ay + 1)};
+    SDL_SetWindowMouseRect(sdl_window, &r);
+}
+
+void set_pointer_from_window(int wx, int wy)
+{
+    window_to_game(wx, wy, mouse_x, mouse_y);
+    platform_detail::clamp_pointer();
+}
+
+int button_bit(uint8_t button)
+{
+    switch (button) {
+    case SDL_BUTTON_LEFT: return 1;
+    case SDL_BUTTON_RIGHT: return 2;
+    case SDL_BUTTON_MIDDLE: return 4;
+    default: return 0;
+    }
+}
+
+void toggle_fullscreen()
+{
+    bool full = SDL_GetWindowFlags(sdl_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
+    SDL_SetWindowFullscreen(sdl_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    update_layout();
+    apply_mouse_rect();
+}
+
+// Returns true for a button press, after which the caller stops reading events for this pass, so
+// that a press and its release in one batch are still seen as a press.
+bool handle(const SDL_Event& e)
+{
+    switch (e.type) {
+    case SDL_QUIT:
+        throw QuitRequest{};
+    case SDL_WINDOWEVENT:
+        switch (e.window.event) {
+        case SDL_WINDOWEVENT_SIZE_CHANGED:
+        case SDL_WINDOWEVENT_RESIZED:
+            update_layout();
+            apply_mouse_rect();
+            break;
+        case SDL_WINDOWEVENT_EXPOSED:
+            layout_changed = true;
+            break;
+        case SDL_WINDOWEVENT_FOCUS_GAINED:
+            focus_gained_at = e.window.timestamp;
+            focus_pending = true;
+            apply_mouse_rect();
+            break;
+        case SDL_WINDOWEVENT_FOCUS_LOST:
+            mouse_b = 0;
+            ignored_buttons = 0;
+            break;
+        default:
+            break;
+        }
+        return false;
+    case SDL_MOUSEMOTION:
+        set_pointer_from_window(e.motion.x, e.motion.y);
+        return false;
+    case SDL_MOUSEBUTTONDOWN: {
+        int bit = button_bit(e.button.button);
+        // The click that brings the window to the front is not a game click.
+        if (focus_pending && e.button.timestamp - focus_gained_at < 100) {
+            ignored_buttons |= bit;
+            focus_pending = false;
+            return false;
+        }
+        focus_pending = false;
+        set_pointer_from_window(e.button.x, e.button.y);
+        mouse_b |= bit;
+        return bit != 0;
+    }
+    case SDL_MOUSEBUTTONUP: {
+        int bit = button_bit(e.button.button);
+        ignored_buttons &= ~bit;
+        mouse_b &= ~bit;
+        set_pointer_from_window(e.button.x, e.button.y);
+        return false;
+    }
+    case SDL_KEYDOWN:
+        if (e.key.repeat) return false;
+        if (e.key.keysym.sym == SDLK_F11 ||
+            ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))
+            toggle_fullscreen();
+        return false;
+    default:
+        return false;
+    }
+}
+
+void pump()
+{
+    SDL_Event e;
+    while (SDL_PollEvent(&e))
+        if (handle(e)) break;
+}
+
+PointerShown pointer_now() { return {mouse_visible(), mouse_x, mouse_y, mouse_sprite()}; }
+
+bool frame_changed()
+{
+    return platform_detail::screen_changed || platform_detail::palette_changed || layout_changed ||
+           !(pointer_now() == pointer_shown);
+}
+
+void render()
+{
+    platform_detail::compose_displayed(frame);
+    std::array<uint32_t, 256> argb{};
+    const PALETTE& pal = get_palette();
+    for (size_t i = 0; i < argb.size(); ++i)
+        argb[i] = 0xFF000000u | (uint32_t{pal[i].r} << 16) | (uint32_t{pal[i].g} << 8) | pal[i].b;
+    void* pixels = nullptr;
+    int pitch = 0;
+    if (SDL_LockTexture(texture, nullptr, &pixels, &pitch) == 0) {
+        for (int y = 0; y < SCREEN_H; ++y) {
+            auto* out = reinterpret_cast<uint32_t*>(static_cast<uint8_t*>(pixels) + static_cast<size_t>(y) * pitch);
+            const uint8_t* in = frame.line(y);
+            for (int x = 0; x < SCREEN_W; ++x) out[x] = argb[in[x]];
+        }
+        SDL_UnlockTexture(texture);
+    }
+    SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
+    SDL_RenderClear(renderer);
+    SDL_RenderCopy(renderer, texture, nullptr, &picture);
+}
+
+void present()
+{
+    render();
+    SDL_RenderPresent(renderer);
+    platform_detail::screen_changed = false;
+    platform_detail::palette_changed = false;
+    layout_changed = false;
+    pointer_shown = pointer_now();
+    last_present = now_ms();
+}
+
+// Presents when something changed and a frame is allowed; returns when the next frame may be shown
+// if a change is still waiting, else UINT64_MAX.
+uint64_t present_if_changed()
+{
+    if (!renderer || !frame_changed()) return UINT64_MAX;
+    uint64_t now = now_ms();
+    if (now >= last_present + frame_ms) {
+        present();
+        return UINT64_MAX;
+    }
+    return last_present + frame_ms;
+}
+
+void check_signal()
+{
+    if (platform_detail::quit_signalled()) throw QuitRequest{};
+}
+
+// Waits for an event until the given time at the latest, and handles it.
+void wait_until(uint64_t until)
+{
+    uint64_t now = now_ms();
+    if (until <= now) return;
+    SDL_Event e;
+    int timeout = static_cast<int>(std::min<uint64_t>(until - now, 1000));
+    if (SDL_WaitEventTimeout(&e, timeout) && !handle(e)) pump();
+}
+}  // namespace
+
+namespace platform_detail::window {
+int init()
+{
+    start_time = Clock::now();
+    SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours turn SIGINT and SIGTERM into the normal shutdown
+    reset_callbacks(0);
+    return SDL_Init(0) == 0 ? 0 : -1;
+}
+
+void exit()
+{
+    if (texture) SDL_DestroyTexture(texture);
+    if (renderer) SDL_DestroyRenderer(renderer);
+    if (sdl_window) SDL_DestroyWindow(sdl_window);
+    texture = nullptr;
+    renderer = nullptr;
+    sdl_window = nullptr;
+    SDL_Quit();
+}
+
+int set_gfx_mode()
+{
+    if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return -1;
+    SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
+    int scale = 1;
+    SDL_DisplayMode desktop;
+    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w >= 2 * SCREEN_W + 64 && desktop.h >= 2 * SCREEN_H + 96)
+        scale = 2;
+    sdl_window = SDL_CreateWindow("KRALOVANKA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_W * scale,
+                              SCREEN_H * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    if (!sdl_window) return -1;
+    SDL_SetWindowMinimumSize(sdl_window, SCREEN_W / 2, SCREEN_H / 2);
+    renderer = SDL_CreateRenderer(sdl_window, -1, 0);
+    if (!renderer) return -1;
+    texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
+    if (!texture) return -1;
+    SDL_ShowCursor(SDL_DISABLE);
+    update_layout();
+    present();
+    return 0;
+}
+
+uint64_t now() { return now_ms(); }
+
+void rest(int ms)
+{
+    const uint64_t deadline = now_ms() + static_cast<uint64_t>(std::max(ms, 0));
+    for (;;) {
+        check_signal();
+        SDL_Event e;
+        while (SDL_PollEvent(&e)) handle(e);
+        run_due_callbacks(now_ms(), false);
+        uint64_t frame_due = present_if_changed();
+        if (now_ms() >= deadline) return;
+        wait_until(std::min({deadline, next_callback_due(), frame_due}));
+    }
+}
+
+void poll()
+{
+    check_signal();
+    pump();
+    run_due_callbacks(now_ms(), false);
+    uint64_t frame_due = present_if_changed();
+    // A held button repeats its action at once, so the loop is not made to wait then.
+    if (mouse_b != 0) return;
+    wait_until(std::min(next_callback_due(), frame_due));
+    run_due_callbacks(now_ms(), false);
+    present_if_changed();
+}
+
+void pointer_moved_by_program()
+{
+    if (!sdl_window || !(SDL_GetWindowFlags(sdl_window) & SDL_WINDOW_INPUT_FOCUS)) return;
+    int wx, wy;
+    game_to_window(mouse_x, mouse_y, wx, wy);
+    SDL_WarpMouseInWindow(sdl_window, wx, wy);
+}
+
+void pointer_range_changed() { apply_mouse_rect(); }
+
+bool read_frame(std::vector<uint32_t>& argb, int& w, int& h)
+{
+    if (!renderer) return false;
+    render();  // what the last present showed, drawn again into the back buffer to read it
+    SDL_GetRendererOutputSize(renderer, &w, &h);
+    argb.assign(static_cast<size_t>(w) * h, 0);
+    return SDL_RenderReadPixels(renderer, nullptr, SDL_PIXELFORMAT_ARGB8888, argb.data(), w * 4) == 0;
+}
+
+void resize(int w, int h)
+{
+    if (!sdl_window) return;
+    SDL_SetWindowSize(sdl_window, w, h);
+    update_layout();
+}
+}  // namespace platform_detail::window
