@@ -18,6 +18,8 @@ void run_due_callbacks(uint64_t now, bool catch_up);
 uint64_t next_callback_due();
 void reset_callbacks(uint64_t now);
 
+// The pointer hidden, without a sprite, free over the whole screen (start-up and shutdown).
+void reset_pointer();
 // The pointer inside its range.
 void clamp_pointer();
 

@@ -20,6 +20,17 @@ void platform_detail::clamp_pointer()
     mouse_y = std::clamp(mouse_y, range_y1, range_y2);
 }
 
+void platform_detail::reset_pointer()
+{
+    sprite = nullptr;
+    visible = false;
+    scared.clear();
+    range_x1 = range_y1 = 0;
+    range_x2 = SCREEN_W - 1;
+    range_y2 = SCREEN_H - 1;
+    mouse_x = mouse_y = mouse_b = 0;
+}
+
 void set_mouse_sprite(const BITMAP* s) { sprite = s; }
 
 const BITMAP* mouse_sprite() { return sprite; }

@@ -27,6 +27,7 @@ bool platform_detail::quit_signalled() { return quit_signal != 0; }
 int allegro_init()
 {
     platform_detail::install_signal_handlers();
+    platform_detail::reset_pointer();
     return backend == Backend::window ? platform_detail::window::init() : platform_detail::headless_backend::init();
 }
 
@@ -36,6 +37,7 @@ void allegro_exit()
         platform_detail::window::exit();
     else
         platform_detail::headless_backend::exit();
+    platform_detail::reset_pointer();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
 }

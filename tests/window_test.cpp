@@ -1,0 +1,101 @@
+// The window backend presents what it was given: colours through the palette, whole-number scaling,
+// letterbox bars, the pointer drawn over the picture, and pointer positions mapped back from the window.
+// Runs under SDL's dummy video driver, and under Xvfb with the X11 driver (see CMakeLists.txt).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+
+#include "platform/internal.h"
+#include "platform/platform.h"
+
+namespace {
+struct Window : ::testing::Test {
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);  // keeps a driver given from outside
+        select_backend(Backend::window);
+        ASSERT_EQ(allegro_init(), 0);
+        ASSERT_EQ(set_gfx_mode_640x480(), 0) << SDL_GetError();
+    }
+    void TearDown() override { allegro_exit(); }
+};
+
+uint32_t rgb(const RGB& c) { return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }
+
+void present_now()
+{
+    rest(40);  // long enough for a frame to be allowed and shown
+}
+}  // namespace
+
+TEST_F(Window, PresentsThePictureThroughThePaletteAtAWholeScale)
+{
+    PALETTE p{};
+    for (int i = 0; i < 256; ++i) p[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i * 7), static_cast<uint8_t>(255 - i)};
+    set_palette(p);
+    for (int y = 0; y < SCREEN_H; ++y)
+        for (int x = 0; x < SCREEN_W; ++x) putpixel(screen, x, y, (x / 8 + y / 8 * 3) & 0xFF);
+    auto sprite = create_bitmap(16, 16);
+    rectfill(sprite.get(), 1, 1, 4, 4, 250);
+    set_mouse_sprite(sprite.get());
+    position_mouse(320, 240);
+    show_mouse(screen);
+    present_now();
+
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(platform_detail::window::read_frame(px, w, h)) << SDL_GetError();
+    int s = std::min(w / SCREEN_W, h / SCREEN_H);
+    ASSERT_GE(s, 1);
+    int ox = (w - SCREEN_W * s) / 2, oy = (h - SCREEN_H * s) / 2;
+    auto at = [&](int gx, int gy) { return px[static_cast<size_t>(oy + gy * s + s / 2) * w + ox + gx * s + s / 2]; };
+    for (auto [x, y] : {std::pair{0, 0}, {639, 479}, {17, 300}, {600, 9}, {100, 100}})
+        EXPECT_EQ(at(x, y), rgb(p[(x / 8 + y / 8 * 3) & 0xFF])) << "game pixel " << x << "," << y << " at scale " << s;
+    // The sprite's pixel (1, 1) is the hot spot.
+    EXPECT_EQ(at(320, 240), rgb(p[250]));
+    EXPECT_EQ(at(323, 243), rgb(p[250]));
+    EXPECT_EQ(at(324, 244), rgb(p[(324 / 8 + 244 / 8 * 3) & 0xFF]));
+    EXPECT_EQ(getpixel(screen, 320, 240), (320 / 8 + 240 / 8 * 3) & 0xFF) << "the pointer stays out of the screen";
+}
+
+TEST_F(Window, LetterboxesAndMapsThePointerBack)
+{
+    PALETTE p{};
+    p[9] = {10, 200, 30};
+    set_palette(p);
+    clear_to_color(screen, 9);
+    platform_detail::window::resize(1000, 600);  // too small for 2x: 1x, centred, black bars
+    present_now();
+
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(platform_detail::window::read_frame(px, w, h));
+    ASSERT_EQ(w, 1000);
+    ASSERT_EQ(h, 600);
+    EXPECT_EQ(px[static_cast<size_t>(300) * w + 100], 0xFF000000u) << "left bar";
+    EXPECT_EQ(px[static_cast<size_t>(30) * w + 500], 0xFF000000u) << "top bar";
+    EXPECT_EQ(px[static_cast<size_t>(60) * w + 180], rgb(p[9])) << "the picture's corner";
+    EXPECT_EQ(px[static_cast<size_t>(539) * w + 819], rgb(p[9])) << "the opposite corner";
+
+    struct Case { int wx, wy, gx, gy; };
+    for (Case c : {Case{180, 60, 0, 0}, Case{500, 300, 320, 240}, Case{10, 10, 0, 0}, Case{999, 599, 639, 479},
+                   Case{819, 539, 639, 479}}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = c.wx;
+        e.motion.y = c.wy;
+        SDL_PushEvent(&e);
+        rest(1);
+        EXPECT_EQ(mouse_x, c.gx) << "window " << c.wx << "," << c.wy;
+        EXPECT_EQ(mouse_y, c.gy) << "window " << c.wx << "," << c.wy;
+    }
+}
+
+TEST_F(Window, CloseRequestUnwindsAsQuit)
+{
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+    EXPECT_THROW(poll_mouse(), QuitRequest);
+}
