@@ -87,8 +87,6 @@ void SDLCALL fill_audio(void*, Uint8* stream, int len)
 
 std::vector<std::unique_ptr<Module>> loaded;
 
-std::vector<std::unique_ptr<Module>> loaded;
-
 bool headless() { return current_backend() == Backend::headless; }
 
 void end_player(Module* m)
