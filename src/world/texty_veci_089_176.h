@@ -38,7 +38,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 98: the freezing devil
     {98, "Čert s rohy a dlouhým ocasem hlídá cestu. Celý se klepe zimou, drkotá zuby a fouká si do pracek."_w},
     // 99: the devil, warmed up
-    {99, "Čert se spokojeně usmívá a tváře má červené. Po zimě ani památky a kouká na tebe docela přátelsky."_w},
+    {99, "Čert se spokojeně usmívá a tváře má červené. Zima ho přešla a na tebe kouká docela přátelsky."_w},
     // 100: the invisibility elixir
     {100, "Malá lahvička s průzračným elixírem. Kdo se ho napije, toho prý nikdo nespatří."_w,
           ""_w,
@@ -181,7 +181,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 147: the polished furniture
     {147, "Naleštěný nábytek, na kterém není ani zrnko prachu. Jako by tu někdo každou noc uklízel."_w},
     // 148: the sick man's cross, to be blessed
-    {148, "Dřevěný kříž na kožené šňůrce. Daroval ti ho uzdravený nemocný."_w,
+    {148, "Dřevěný kříž na kožené šňůrce. Daroval ti ho muž, kterého jsi uzdravil."_w,
           ""_w,
           {"Ponořil jsi kříž do svěcené vody. Teď je požehnaný a ochrání tě před zlem."_w, ""_w, ""_w},
           "Políbil jsi kříž, ale nic zvláštního se nestalo."_w},
