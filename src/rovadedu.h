@@ -65,3 +65,48 @@ extern Text neni_nic, vidis_tu, nejde_prozk, nejde_vzit, nemuz_vzit, neni_misto,
 
 // World model.
 void data_init();
+
+// ---- Program shell ---------------------------------------------------------------------------------
+
+struct DATAFILE;
+struct BITMAP;
+struct FONT;
+struct Module;
+
+extern DATAFILE* data;          // data.dat, loaded once at start-up
+extern BITMAP* memory_bitmap;   // scratch copy of a full-screen background
+extern BITMAP* win_bitmap;      // what the screen must show, without the pointer
+extern BITMAP* mouse_bitm1;     // pointer sprite away from clickable pixels
+extern BITMAP* mouse_bitm2;     // pointer sprite over a clickable pixel
+extern Module *intromod, *music01, *music02, *music03, *music04;
+
+// The game's font (object 2 of data.dat).
+const FONT* font2();
+
+int kralovanka_main(int argc, char** argv);
+[[noreturn]] void exitus(const char* text);
+void mouse_click();
+void view_intro();
+void view_info();
+
+// ---- Game screen -----------------------------------------------------------------------------------
+
+void play_game();
+void konec_fce();
+void print_ukon();
+void pis_text(Text text);
+void print_popis();
+void u_sebe();
+
+// ---- Actions ---------------------------------------------------------------------------------------
+
+void jdi_do();
+void vezmi_pr();
+void poloz_pr();
+void prozkoum_pr();
+void pouzij_pr();
+
+// ---- Saved game ------------------------------------------------------------------------------------
+
+void save_game();
+int load_game();

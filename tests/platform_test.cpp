@@ -165,11 +165,16 @@ TEST_F(Headless, FadesEndOnTheirTargetAndTakeAboutASecond)
     EXPECT_LE(clock_ms() - t0, 20u);
 }
 
-TEST_F(Headless, QuitSignalUnwindsOutOfRestAndPoll)
+TEST_F(Headless, QuitSignalUnwindsOnceOutOfRestOrPoll)
 {
     std::raise(SIGTERM);
     EXPECT_THROW(rest(10), QuitRequest);
+    EXPECT_NO_THROW(rest(1000)) << "the shutdown that follows must be able to fade out";
+    allegro_exit();
+    ASSERT_EQ(allegro_init(), 0);
+    std::raise(SIGINT);
     EXPECT_THROW(poll_mouse(), QuitRequest);
+    EXPECT_NO_THROW(poll_mouse());
 }
 
 TEST_F(Headless, DisplayedScreenShowsTheSpriteAtItsHotSpot)

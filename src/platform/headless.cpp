@@ -59,6 +59,8 @@ void advance(uint64_t ms)
     virtual_now = target;
 }
 
+uint64_t next_tick() { return platform_detail::next_callback_due(); }
+
 void set_mouse(int x, int y, int buttons)
 {
     mouse_x = x;

@@ -10,6 +10,8 @@ namespace headless {
 void set_poll_hook(std::function<void()> hook);
 // Lets ms of virtual time pass, running every interval callback at each boundary it crosses, in order.
 void advance(uint64_t ms);
+// When the next interval callback is due (the pointer watcher's next tick).
+uint64_t next_tick();
 // Moves the pointer (clamped to the pointer range, as a real pointer would be) and sets the buttons.
 void set_mouse(int x, int y, int buttons);
 }  // namespace headless

@@ -139,6 +139,13 @@ void seed_random(uint32_t seed);
 int game_rand();   // 0..32767
 int title_rand();  // 0..32767
 
+// ---- The console ----------------------------------------------------------------------------------
+
+// Writes to standard output as it is, at once.
+void console_write(const std::string& s);
+// Whether what was written last ended a line (the replay starts its own lines after it).
+bool console_at_line_start();
+
 // ---- Screenshots -----------------------------------------------------------------------------------
 
 // Writes b as an indexed PNG with palette p; false on failure.

@@ -22,7 +22,16 @@ void platform_detail::install_signal_handlers()
     std::signal(SIGTERM, on_quit_signal);
 }
 
-bool platform_detail::quit_signalled() { return quit_signal != 0; }
+// The quit is delivered once: the shutdown that follows may pause and fade without being cut short,
+// and a second signal then ends the process at once.
+bool platform_detail::quit_signalled()
+{
+    if (quit_signal == 0) return false;
+    quit_signal = 0;
+    std::signal(SIGINT, SIG_DFL);
+    std::signal(SIGTERM, SIG_DFL);
+    return true;
+}
 
 int allegro_init()
 {
