@@ -43,7 +43,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
      {""_w, ""_w, ""_w},
      "Prohlížel jsi se v zrcadle tak dlouho, až tě to přestalo bavit."_w},
     // 12: lipstick
-    {12, "Maminčina rtěnka, skoro celá vypotřebovaná. Maminka se s ní maluje jen na posvícení."_w, ""_w,
+    {12, "Stará rtěnka, skoro celá vypotřebovaná. Maminka se s ní maluje jen na posvícení."_w, ""_w,
      {""_w, ""_w, ""_w},
      "Chtěl jsi se namalovat rtěnkou, ale včas jsi si uvědomil, jak by jsi pak vypadal."_w},
     // 13: freshly painted bench
@@ -55,8 +55,8 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
      "Chtěl jsi něco natřít, ale barva na štětci je dávno zaschlá."_w},
     // 15: blunt axe (father sharpens it by the beeches)
     {15, "Stará otcova sekera. Je tak tupá, že by jsi s ní nepřesekl ani máslo."_w, ""_w,
-     {"Chtěl jsi kácet buky tupou sekerou. Otec se na to nemohl dívat, sekeru ti vzal, pořádně ji nabrousil a položil ji na pařez."_w, ""_w, ""_w},
-     "Máchl jsi tupou sekerou kolem sebe, ale nic jsi tím nezmohl."_w},
+     {"Chtěl jsi kácet buky tupou sekerou. Otec se na to nemohl dívat, sekeru ti vzal, pořádně ji nabrousil a položil na pařez."_w, ""_w, ""_w},
+     "Sekl jsi tupou sekerou do země, ale sotva jsi ji škrábl."_w},
     // 16: boots
     {16, "Staré okované bagány. Jsou těžké, ale jejich podrážky drží i na kluzkém kameni."_w, ""_w,
      {"Obul jsi si bagány. Jsou těžké, ale stojíš v nich pevně jako skála."_w, ""_w, ""_w}},
@@ -79,7 +79,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     {22, "Černá kněžská kutna z hrubé látky. Voní kadidlem a trochu i poustevníkem."_w, ""_w,
      {"Oblékl jsi si kutnu. Vypadáš v ní jako opravdový mnich, jen ta zbožnost ti trochu chybí."_w, ""_w, ""_w}},
     // 23: golden armour
-    {23, "Zlaté brnění, které ti ukoval kovář. Třpytí se, až oči přecházejí, a je pevné jako skála."_w, ""_w,
+    {23, "Zlaté brnění, které ti ukoval kovář. Třpytí se, až oči přecházejí, a je to mistrovská práce."_w, ""_w,
      {"Oblékl jsi si zlaté brnění. Je těžké, ale cítíš se v něm jako skutečný rytíř."_w, ""_w, ""_w}},
     // 24: fine red clothes
     {24, "Krásné červené šaty z jemného sametu, šité u královského krejčího."_w, ""_w,
@@ -135,9 +135,9 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
      {"Porazil jsi vysoký strom. S rachotem padl přes strž a teď leží napříč jako most z jednoho okraje na druhý."_w,
       "Sekerou jsi z větve osekal všechny boční větvičky."_w,
       "Jedním máchnutím sekery jsi přesekl kořen, který trčel ze země."_w},
-     "Máchl jsi sekerou, ale nic tu není, co by stálo za to sekat."_w},
+     "Máchl jsi sekerou do prázdna. Dobře, že jsi si přitom neusekl nohu."_w},
     // 39: beech trees
-    {39, "Vysoké štíhlé buky. Otec je tu kácí od rána do večera."_w},
+    {39, "Vysoké štíhlé buky. Otec je tu kácí celé dny."_w},
     // 40: father
     {40, "Tvůj otec, chudý dřevorubec. Od rána do večera dře v lese a pot mu stéká po čele."_w},
     // 41: sleeping tramp
@@ -163,7 +163,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
      {"Dal jsi hladovému převozníkovi pečeného kapra. Hltavě ho snědl, přenechal ti svou loďku a šel si zdřímnout."_w, ""_w, ""_w},
      "Měl jsi chuť se do pečínky zakousnout, ale nakonec jsi si ji schoval na později."_w},
     // 48: hungry ferryman
-    {48, "Převozník sedí u přístaviště a hladově se olizuje. Vypadá, že by snědl i vlastní veslo."_w},
+    {48, "Převozník sedí na molu a hladově se olizuje. Vypadá, že by snědl i vlastní veslo."_w},
     // 49: the ferryman's boat
     {49, "Malá dřevěná loďka s jedním veslem. Vypadá vratce, ale vodu nepropouští."_w},
     // 50: brushwood
@@ -209,8 +209,8 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
      "Pokoušel jsi se otevřít ústřici holýma rukama, ale jen jsi si odřel prsty."_w},
     // 64: pearl
     {64, "Veliká bílá perla. Leskne se jako měsíc v úplňku a musí mít obrovskou cenu."_w, ""_w,
-     {"Podal jsi perlu královskému krejčímu. Oči mu zasvítily a za perlu ti dal ty nejkrásnější červené šaty."_w, ""_w, ""_w},
-     "Obracel jsi perlu v prstech a obdivoval její lesk. Nic jiného se nestalo."_w},
+     {"Podal jsi perlu královskému krejčímu. Oči mu zasvítily a na oplátku ti dal ty nejkrásnější červené šaty."_w, ""_w, ""_w},
+     "Obracel jsi perlu v prstech a obdivoval její lesk. Je opravdu krásná."_w},
     // 65: torn fishing net
     {65, "Stará rybářská síť, celá roztrhaná. Ryby by jí proklouzly i s rybářem."_w, ""_w,
      {""_w, ""_w, ""_w},
@@ -218,7 +218,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 66: rag
     {66, "Kus starého, ale čistého hadru. Hodí se na utírání."_w, ""_w,
      {"Vzal jsi hadr a pečlivě jsi otřel střevíce. Teď se lesknou, jako by byly úplně nové."_w, ""_w, ""_w},
-     "Otřel jsi si hadrem ruce. Nic víc se nestalo."_w},
+     "Otřel jsi si hadrem zpocené čelo. Hned je ti líp."_w},
     // 67: rotten fisherman's cloak
     {67, "Starý rybářský plášť. Je shnilý, děravý a smrdí rybinou."_w,
      "Rozložil jsi shnilý plášť a vypadla z něj udice, která se do něj zamotala."_w,
@@ -239,7 +239,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 72: straight branch (the lever for the cave stone)
     {72, "Dlouhá rovná větev z tvrdého dřeva. Je pevná, jen tak se nezlomí."_w, ""_w,
      {"Použil jsi větev jako páčidlo. Podařilo se ti odvalit kámen kousek stranou a objevil se vchod do jeskyně."_w, ""_w, ""_w},
-     "Máchal jsi větví kolem sebe jako mečem, ale nic jsi tím nezmohl."_w},
+     "Máchal jsi větví kolem sebe jako mečem. Draka by jsi tím ale nevystrašil."_w},
     // 73: trimmed branch
     {73, "Větev osekaná sekerou. Je pořád hrubá a plná suků."_w, ""_w,
      {""_w, ""_w, ""_w},
@@ -247,7 +247,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 74: smooth pole
     {74, "Hladká rovná tyč, kterou jsi vyřezal z větve. Padne přesně do ruky."_w, ""_w,
      {"Podal jsi sedlákovi tyč. Nasadil si ji na rýč místo zlomené násady, poděkoval ti a spěchal na pole."_w, ""_w, ""_w},
-     "Zkusil jsi tyč ohnout, ale je pevná. Nic dalšího tě nenapadlo."_w},
+     "Zkusil jsi tyč ohnout, ale je pevná jako železo."_w},
     // 75: empty cup
     {75, "Starý hliněný hrníček. Je prázdný a trochu otlučený."_w, ""_w,
      {"Nabral jsi do hrníčku čistou vodu ze studánky."_w,
