@@ -126,7 +126,7 @@ inline constexpr TextyMista texty_mist_41_80[] = {
      {"Bez králova požehnání na draka nesmíš. A to si musíš zasloužit královským darem."_w,
       "Rozmysli si, jestli máš všechno, co na draka potřebuješ. Cesta zpátky už nebude."_w},
      {"Král ti tak docela nevěří, že bys mohl draka přemoci."_w,
-      "Král má radost, že má v království tak statečné lidi, a slibuje ti za draka královskou odměnu."_w}},
+      "Král se raduje, že má v království tak statečné lidi, a slibuje ti za draka královskou odměnu."_w}},
     // 79: the foot of the dragon's mountain
     {79, "Jsi na úpatí dračí hory, u zázračného léčivého pramene. Nahoře čeká drak, takže tohle je tvoje poslední příležitost se na boj pořádně připravit."_w,
      {"Na tuhle horu sám nevylezeš."_w, ""_w}},
