@@ -1,0 +1,23 @@
+#!/usr/bin/env bash
+# Fuzzes load_mod for a bounded time: bench/fuzz_load_mod.sh [SECONDS, default 60] [JOBS, default 1].
+# Needs clang++ with libFuzzer (Debian: clang and libclang-rt-14-dev). The corpus starts from the
+# game's own modules, written by a fresh mkmusic; crashes land in build-fuzz/ as crash-* files.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+jobs=${2:-1}
+out=$root/build-fuzz
+mkdir -p "$out/corpus" "$out/seeds"
+
+clang++ -std=c++20 -O2 -o "$out/mkmusic" "$root"/tools/mkmusic/*.cpp
+"$out/mkmusic" "$out/seeds"
+
+clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer \
+  -I"$root/src" $(pkg-config --cflags sdl2 libxmp) \
+  "$root/bench/fuzz_load_mod.cpp" "$root/src/platform/music.cpp" "$root/src/platform/music_load.cpp" \
+  "$root/src/platform/trace.cpp" \
+  $(pkg-config --libs sdl2 libxmp) -o "$out/fuzz_load_mod"
+
+cd "$out"
+./fuzz_load_mod -max_total_time="$seconds" -jobs="$jobs" -workers="$jobs" -max_len=131072 \
+  -print_final_stats=1 corpus seeds
