@@ -20,7 +20,7 @@ inline constexpr TextyMista texty_mist_01_40[] = {
      {""_w, ""_w},
      {"Gor na tebe radostně vrtí ocasem, až se mu celý zadek kroutí."_w, ""_w}},
     // 5: the cowshed
-    {5, "Jsi v chlévě, kde bydlí jediná kráva, kterou vaše rodina má. Podle toho to tu také vypadá i voní. Všude kolem bzučí mouchy, až se ti z nich točí hlava."_w,
+    {5, "Jsi v chlévě, kde bydlí jediná kráva, kterou vaše rodina má. Je to tu znát na první pohled, a ještě víc na první čich. Všude kolem bzučí mouchy, až se ti z nich točí hlava."_w,
      {""_w, ""_w},
      {"Kráva ani nezvedne hlavu a klidně přežvykuje dál."_w, ""_w}},
     // 6: the meadow behind the cottage
@@ -31,7 +31,7 @@ inline constexpr TextyMista texty_mist_01_40[] = {
      {"Otec mlčí jako zařezaný. Radši pracuje, než by se s tebou vybavoval."_w, ""_w}},
     // 8: the crossroads at the pine forest, the sleeping tramp
     {8, "Stojíš na rozcestí na kraji borového lesa. Jedna cesta vede domů, druhá k jezeru, třetí ke strži a čtvrtá do temného lesa. U cesty spí nějaký bezdomovec."_w,
-     {"Královský zámek, a v něm princezna, leží až daleko za lesem."_w, ""_w},
+     {"Královský zámek s princeznou leží až daleko za lesem."_w, ""_w},
      {"Bezdomovec na tebe chvíli mžourá, něco nevrle zabručí a zase usne."_w,
       "Bezdomovec na tebe chvíli mžourá, něco nevrle zabručí a zase usne."_w}},
     // 9: the near edge of the gorge
