@@ -192,7 +192,7 @@ TEST(ItemTable, NamesLinksAndFlagsHoldTogether)
     }
 }
 
-TEST(ItemTable, TheLakeLiesAtFiveShoresAndEveryPlacedThingIsInTheTable)
+TEST(ItemTable, TheLakeLiesAtFiveShoresAndLocation0RepeatsTheCottage)
 {
     std::vector<int> lake;
     for (int p = 1; p < pocet_pozic; ++p)
