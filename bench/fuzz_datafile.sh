@@ -1,0 +1,42 @@
+#!/usr/bin/env bash
+# Fuzzes the data.dat loader with libFuzzer and AddressSanitizer for a bounded time (not part of CI).
+#   bench/fuzz_datafile.sh [SECONDS]      default 60
+# Seeds: the built data.dat (compressed) and an uncompressed copy, written by mkdata --raw, so that
+# the fuzzer starts inside the payload parsers as well as the container. Needs a configured build
+# in build/ (scripts/test or scripts/play make one) for mkdata and data.dat.
+set -euo pipefail
+root=$(cd "$(dirname "$0")/.." && pwd)
+seconds=${1:-60}
+out=${FUZZ_DIR:-$root/build/fuzz}
+build=${BUILD_DIR:-$root/build}
+
+cxx=$(command -v clang++-14 || command -v clang++ || true)
+if [[ -z $cxx ]]; then
+  echo "fuzz: installing clang" >&2
+  apt-get install -y -qq clang >/dev/null
+  cxx=$(command -v clang++-14 || command -v clang++)
+fi
+# clang's libFuzzer and sanitizer runtimes live in libclang-rt-NN-dev on Debian.
+version=$("$cxx" --version | sed -n 's/.*clang version \([0-9]*\).*/\1/p' | head -1)
+if ! "$cxx" -fsanitize=fuzzer -x c++ - -o /dev/null <<<'extern "C" int LLVMFuzzerTestOneInput(const unsigned char*, unsigned long) { return 0; }' 2>/dev/null; then
+  echo "fuzz: installing libclang-rt-$version-dev" >&2
+  apt-get install -y -qq "libclang-rt-$version-dev" >/dev/null
+fi
+
+mkdir -p "$out/corpus" "$out/seeds"
+if [[ ! -x $build/tools/mkdata/mkdata ]]; then
+  cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+  cmake --build "$build" --target game_data -j "$(nproc)"
+fi
+cp "$build/game/data.dat" "$out/seeds/data.dat"
+cache() { sed -n "s/^$1:FILEPATH=//p" "$build/CMakeCache.txt"; }
+"$build/tools/mkdata/mkdata" --font "$(cache KRALOVANKA_FONT)" --title-font "$(cache KRALOVANKA_TITLE_FONT)" \
+  --raw "$out/seeds/data-raw.dat"
+
+"$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
+  -DFUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION -I"$root/src" \
+  "$root/bench/fuzz_datafile.cpp" "$root/src/shell/datafile.cpp" -lz -o "$out/fuzz_datafile"
+
+cd "$out"
+./fuzz_datafile -max_total_time="$seconds" -max_len=1500000 -rss_limit_mb=2048 -print_final_stats=1 \
+  corpus seeds

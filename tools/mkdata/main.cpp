@@ -1,0 +1,78 @@
+// mkdata: draws every object of data.dat and writes the file (docs/datafile.md).
+//   mkdata --font DejaVuSans.ttf --title-font DejaVuSerif-Bold.ttf [--png DIR] [--raw] OUT.dat
+// --png DIR also writes each picture object N as DIR/N.png with the palette it is shown with;
+// --raw stores every object uncompressed (a seed for the fuzzer).
+#include <cstdio>
+#include <cstring>
+#include <stdexcept>
+#include <string>
+
+#include "colors.h"
+#include "font.h"
+#include "pictures.h"
+#include "shell/datafile.h"
+
+int main(int argc, char** argv)
+{
+    std::string font_path, serif_path, png_dir, out;
+    bool raw = false;
+    for (int i = 1; i < argc; ++i) {
+        std::string a = argv[i];
+        if (a == "--font" && i + 1 < argc) font_path = argv[++i];
+        else if (a == "--title-font" && i + 1 < argc) serif_path = argv[++i];
+        else if (a == "--png" && i + 1 < argc) png_dir = argv[++i];
+        else if (a == "--raw") raw = true;
+        else if (out.empty() && a[0] != '-') out = a;
+        else {
+            std::fprintf(stderr, "mkdata: unknown argument %s\n", argv[i]);
+            return 2;
+        }
+    }
+    if (font_path.empty() || serif_path.empty() || out.empty()) {
+        std::fprintf(stderr, "usage: mkdata --font TTF --title-font TTF [--png DIR] [--raw] OUT.dat\n");
+        return 2;
+    }
+    try {
+        FONT font = render_font(font_path, font_pixels);
+        Fonts fonts{font, serif_path};
+        PALETTE pal = make_palette();
+
+        DATAFILE d;
+        d.objects.resize(pocet_objektu);
+        d.objects[obj_chyba_load] = draw_error_popup(fonts, true);
+        d.objects[obj_chyba_save] = draw_error_popup(fonts, false);
+        d.objects[obj_titul] = draw_title(fonts);
+        d.objects[obj_pal_titul] = pal;
+        d.objects[obj_konec] = draw_quit_popup(fonts);
+        d.objects[obj_mys1] = draw_pointer(false);
+        d.objects[obj_mys2] = draw_pointer(true);
+        d.objects[obj_hra] = draw_game_screen(fonts);
+        d.objects[obj_pruh] = draw_title_strip();
+        d.objects[obj_pal_hra] = pal;
+        d.objects[obj_font] = std::move(font);
+
+        if (!save_datafile(out, d, !raw)) {
+            std::fprintf(stderr, "mkdata: cannot write %s\n", out.c_str());
+            return 1;
+        }
+        // What we wrote must load: the generator and the loader agree on every check.
+        if (!load_datafile(out)) {
+            std::fprintf(stderr, "mkdata: %s does not load back: %s\n", out.c_str(), datafile_error().c_str());
+            return 1;
+        }
+        if (!png_dir.empty())
+            for (int n = 0; n < pocet_objektu; ++n)
+                if (const BITMAP* b = d.bitmap(n)) {
+                    const PALETTE& p = *d.palette(n == obj_titul ? obj_pal_titul : obj_pal_hra);
+                    std::string path = png_dir + "/" + std::to_string(n) + ".png";
+                    if (!save_png(path, *b, p)) {
+                        std::fprintf(stderr, "mkdata: cannot write %s\n", path.c_str());
+                        return 1;
+                    }
+                }
+    } catch (const std::exception& e) {
+        std::fprintf(stderr, "mkdata: %s\n", e.what());
+        return 1;
+    }
+    return 0;
+}
