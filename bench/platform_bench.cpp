@@ -1,0 +1,68 @@
+// What the platform does many times a second: present a frame, copy the whole screen, probe under
+// the pointer. Run: SDL_VIDEODRIVER=dummy build/bench/kralovanka_bench
+#include <benchmark/benchmark.h>
+
+#include <cstdlib>
+
+#include "platform/internal.h"
+#include "platform/platform.h"
+#include "rovadedu.h"
+
+namespace {
+void fill_screen()
+{
+    for (int y = 0; y < SCREEN_H; ++y)
+        for (int x = 0; x < SCREEN_W; ++x) putpixel(screen, x, y, (x ^ y) & 0xFF);
+}
+
+// Converting the 8-bit screen through the palette and presenting it (the watcher's repaint, a fade step).
+void PresentFrame(benchmark::State& state)
+{
+    setenv("SDL_VIDEODRIVER", "dummy", 0);
+    select_backend(Backend::window);
+    allegro_init();
+    if (set_gfx_mode_640x480() != 0) {
+        state.SkipWithError("no window");
+        return;
+    }
+    fill_screen();
+    int flip = 0;
+    for (auto _ : state) {
+        putpixel(screen, 0, 0, ++flip & 1);  // a change, so the frame is really presented
+        rest(17);
+    }
+    allegro_exit();
+}
+BENCHMARK(PresentFrame)->Unit(benchmark::kMillisecond)->Iterations(60);
+
+// The watcher copies all of win_bitmap to the screen ten times a second; mostly nothing has changed.
+void FullScreenBlit(benchmark::State& state)
+{
+    auto win = create_bitmap(SCREEN_W, SCREEN_H);
+    fill_screen();
+    blit(screen, win.get(), 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    const bool changed = state.range(0);
+    for (auto _ : state) {
+        if (changed) putpixel(win.get(), 320, 240, getpixel(win.get(), 320, 240) ^ 1);
+        blit(win.get(), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+        benchmark::ClobberMemory();
+    }
+}
+BENCHMARK(FullScreenBlit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
+
+// The 8x8 probe for the clickable colour, in its worst case: nothing found.
+void WatcherProbe(benchmark::State& state)
+{
+    fill_screen();
+    rectfill(screen, 300, 200, 340, 240, 3);
+    for (auto _ : state) {
+        bool found = false;
+        for (int x = 310; x < 318; ++x)
+            for (int y = 210; y < 218; ++y) found |= getpixel(screen, x, y) == 150;
+        benchmark::DoNotOptimize(found);
+    }
+}
+BENCHMARK(WatcherProbe);
+}  // namespace
+
+BENCHMARK_MAIN();

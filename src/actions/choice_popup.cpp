@@ -1,0 +1,7 @@
+#include "actions/choice_popup.h"
+
+namespace {
+OtevrenaVolba otevrena;
+}
+
+const OtevrenaVolba& otevrena_volba() { return otevrena; }

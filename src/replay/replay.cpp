@@ -1,0 +1,265 @@
+// The replay: the whole program on the headless backend, its mouse driven by a script, its trace
+// printed. A command is taken only when the program polls for input.
+#include "replay/replay.h"
+
+#include <filesystem>
+#include <fstream>
+#include <functional>
+#include <sstream>
+
+#include "actions/choice_popup.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "replay/script.h"
+#include "rovadedu.h"
+#include "screen/hit_map.h"
+#include "screen/text_window.h"
+#include "shell/shell.h"
+
+namespace {
+struct SkriptSelhal {};
+
+constexpr int barva_klik = 150;
+
+struct Oblast {
+    int x1, y1, x2, y2;
+    std::function<bool(int x, int y)> patri = [](int, int) { return true; };
+};
+
+bool v_pasu(int v, int a, int b) { return v >= a && v <= b; }
+
+// The area a named click aims at, on the screen as it is now.
+Oblast oblast(const Radek& r)
+{
+    auto pasy_titulu = [](int, int y) {
+        return !v_pasu(y, titul_nova_y1, titul_nova_y2) && !v_pasu(y, titul_nahrat_y1, titul_nahrat_y2) &&
+               !v_pasu(y, titul_info_y1, titul_info_y2);
+    };
+    auto mimo_pasy = [](int, int y) { return !v_pasu(y, mluv_y1, mluv_y2) && !v_pasu(y, spodni_y1, spodni_y2); };
+    auto sloupec = [&](HerniTlacitko t) {
+        for (const auto& s : slovesa)
+            if (s.tlacitko == t) return Oblast{s.x1, 0, s.x2, SCREEN_H - 1, mimo_pasy};
+        return Oblast{0, 0, -1, -1};
+    };
+    switch (r.prikaz) {
+    case Prikaz::title_new: return {0, titul_nova_y1, SCREEN_W - 1, titul_nova_y2};
+    case Prikaz::title_load: return {0, titul_nahrat_y1, SCREEN_W - 1, titul_nahrat_y2};
+    case Prikaz::title_info: return {0, titul_info_y1, SCREEN_W - 1, titul_info_y2};
+    case Prikaz::title_quit: return {0, 0, SCREEN_W - 1, SCREEN_H - 1, pasy_titulu};
+    case Prikaz::go: return sloupec(HerniTlacitko::jdi);
+    case Prikaz::take: return sloupec(HerniTlacitko::vezmi);
+    case Prikaz::drop: return sloupec(HerniTlacitko::poloz);
+    case Prikaz::examine: return sloupec(HerniTlacitko::prozkoumej);
+    case Prikaz::use: return sloupec(HerniTlacitko::pouzij);
+    case Prikaz::talk:
+        return {0, mluv_y1, SCREEN_W - 1, mluv_y2, [](int x, int) { return !v_pasu(x, pomoc_x1, pomoc_x2); }};
+    case Prikaz::hint: return {pomoc_x1, mluv_y1, pomoc_x2, mluv_y2};
+    case Prikaz::load: return {nahrat_x1, spodni_y1, nahrat_x2, spodni_y2};
+    case Prikaz::save: return {ulozit_x1, spodni_y1, ulozit_x2, spodni_y2};
+    case Prikaz::quit:
+        return {0, spodni_y1, SCREEN_W - 1, spodni_y2,
+                [](int x, int) { return !v_pasu(x, nahrat_x1, nahrat_x2) && !v_pasu(x, ulozit_x1, ulozit_x2); }};
+    case Prikaz::yes: return {183, 253, konec_ano_x2, 277};
+    case Prikaz::no: return {konec_ano_x2 + 1, 253, 319, 277};
+    case Prikaz::ok: {
+        int x1, y1, x2, y2;
+        get_mouse_range(x1, y1, x2, y2);
+        return {x1, y1, x2, y2};
+    }
+    case Prikaz::choose: {
+        const OtevrenaVolba& v = otevrena_volba();
+        int y = v.prvni_y + v.rozestup * static_cast<int>(r.a);
+        return {v.x0, y, v.x0 + v.w - 1, y + v.rozestup - 1};
+    }
+    default: return {0, 0, -1, -1};
+    }
+}
+
+// The first position of the area, row by row from its top-left, whose 8x8 probe touches colour 150.
+bool najdi_klik(const Oblast& o, int& x, int& y)
+{
+    for (int py = std::max(o.y1, 0); py <= std::min(o.y2, SCREEN_H - 1); ++py)
+        for (int px = std::max(o.x1, 0); px <= std::min(o.x2, SCREEN_W - 1); ++px) {
+            if (!o.patri(px, py)) continue;
+            for (int dx = 0; dx < 8; ++dx)
+                for (int dy = 0; dy < 8; ++dy)
+                    if (getpixel(screen, px + dx, py + dy) == barva_klik) {
+                        x = px;
+                        y = py;
+                        return true;
+                    }
+        }
+    return false;
+}
+
+class Prehravac {
+public:
+    Prehravac(const Skript& s, std::ostream& out) : skript_(s), out_(out) {}
+
+    int spust(std::vector<std::string> args)
+    {
+        // Seeds before the first poll take effect before the program draws its first number.
+        seed_random(1);
+        while (dalsi_ < skript_.radky.size() && skript_.radky[dalsi_].prikaz == Prikaz::seed)
+            seed_random(static_cast<uint32_t>(skript_.radky[dalsi_++].a));
+
+        select_backend(Backend::headless);
+        set_trace_sink([this](const std::string& line) { pis(line); });
+        headless::set_poll_hook([this] { pri_dotazu(); });
+        std::vector<char*> argv;
+        args.insert(args.begin(), "kralovanka");
+        for (auto& a : args) argv.push_back(a.data());
+        argv.push_back(nullptr);
+        int status = kralovanka_main(static_cast<int>(args.size()), argv.data());
+        headless::set_poll_hook(nullptr);
+        set_trace_sink(nullptr);
+        if (selhalo_) return 1;
+
+        // The program has ended by itself: only `expect exit` may remain.
+        for (; dalsi_ < skript_.radky.size(); ++dalsi_) {
+            const Radek& r = skript_.radky[dalsi_];
+            if (r.prikaz != Prikaz::expect_exit) {
+                chyba(r, "the program has ended (exit " + std::to_string(status) + ") before this line");
+                return 1;
+            }
+            if (r.a != status) {
+                chyba(r, "the program ended with exit " + std::to_string(status));
+                return 1;
+            }
+        }
+        return 0;
+    }
+
+private:
+    void pis(const std::string& line)
+    {
+        if (!console_at_line_start()) console_write("\n");
+        out_ << line << '\n';
+        out_.flush();
+    }
+
+    void chyba(const Radek& r, const std::string& proc)
+    {
+        pis("FAILED line " + std::to_string(r.cislo) + " (" + r.zdroj + "): " + proc);
+        selhalo_ = true;
+    }
+
+    [[noreturn]] void selhani(const Radek& r, const std::string& proc)
+    {
+        chyba(r, proc);
+        throw QuitRequest{};  // the program shuts down normally; the replay then reports the failure
+    }
+
+    // Called at every poll of the program, after its millisecond has passed.
+    void pri_dotazu()
+    {
+        if (selhalo_) throw QuitRequest{};
+        if (drzi_) {  // a click's button is down for exactly one poll
+            headless::set_mouse(mouse_x, mouse_y, 0);
+            drzi_ = false;
+        }
+        if (clock_ms() < cekej_do_) return;
+        while (dalsi_ < skript_.radky.size()) {
+            const Radek& r = skript_.radky[dalsi_++];
+            if (proved(r)) return;  // the command gave the program input: the rest waits for the next poll
+        }
+        throw QuitRequest{};  // the script is used up: as if the window were closed
+    }
+
+    void klikni(int x, int y)
+    {
+        headless::set_mouse(x, y, 0);
+        // Up to the watcher's next tick, so that the pixels now under the pointer have been probed.
+        uint64_t tick = headless::next_tick();
+        if (tick != UINT64_MAX && tick > clock_ms()) headless::advance(tick - clock_ms());
+        headless::set_mouse(x, y, 1);
+        drzi_ = true;
+    }
+
+    bool nese(long v) const
+    {
+        for (int i = 0; i < poc_predm && i < static_cast<int>(predmety.size()); ++i)
+            if (predmety[i] == v) return true;
+        return false;
+    }
+
+    // Carries out one command; true when it gave the program input (a click, a press, a wait).
+    bool proved(const Radek& r)
+    {
+        switch (r.prikaz) {
+        case Prikaz::click: klikni(static_cast<int>(r.a), static_cast<int>(r.b)); return true;
+        case Prikaz::continue_:
+            headless::set_mouse(mouse_x, mouse_y, 1);
+            drzi_ = true;
+            return true;
+        case Prikaz::wait: cekej_do_ = clock_ms() + static_cast<uint64_t>(r.a); return true;
+        case Prikaz::seed: seed_random(static_cast<uint32_t>(r.a)); return false;
+        case Prikaz::shot:
+            if (!save_png(r.text, *displayed_screen(), get_palette())) selhani(r, "cannot write " + r.text);
+            return false;
+        case Prikaz::expect_screen: over(r, r.text == aktualni_obrazovka(), std::string("screen is ") + aktualni_obrazovka()); return false;
+        case Prikaz::expect_pos: over(r, act_pos == r.a, "pos is " + std::to_string(act_pos)); return false;
+        case Prikaz::expect_ukony: over(r, ukony == r.a, "ukony is " + std::to_string(ukony)); return false;
+        case Prikaz::expect_carried: over(r, nese(r.a), "item " + std::to_string(r.a) + " is not carried"); return false;
+        case Prikaz::expect_not_carried: over(r, !nese(r.a), "item " + std::to_string(r.a) + " is carried"); return false;
+        case Prikaz::expect_worn:
+            over(r, obuv == r.a || oblek == r.a, "worn are " + std::to_string(obuv) + " and " + std::to_string(oblek));
+            return false;
+        case Prikaz::expect_lies: {
+            bool lezi = false;
+            for (int32_t v : pozice[act_pos].veci) lezi |= v == r.a;
+            over(r, lezi, "item " + std::to_string(r.a) + " does not lie at " + std::to_string(act_pos));
+            return false;
+        }
+        case Prikaz::expect_text:
+            over(r, posledni_text().find(r.text) != std::string::npos, "the text window says: " + posledni_text());
+            return false;
+        case Prikaz::expect_file: {
+            std::error_code ec;
+            auto size = std::filesystem::file_size(r.text, ec);
+            over(r, !ec && size == static_cast<uintmax_t>(r.a), ec ? r.text + " does not exist" : "its size is " + std::to_string(size));
+            return false;
+        }
+        case Prikaz::expect_exit: selhani(r, "the program is still running");
+        case Prikaz::choose: {
+            const OtevrenaVolba& v = otevrena_volba();
+            if (v.rows.empty()) selhani(r, "no choice popup is open");
+            if (r.a >= static_cast<long>(v.rows.size())) selhani(r, "the popup has " + std::to_string(v.rows.size()) + " rows");
+            if (!r.text.empty() && v.rows[static_cast<size_t>(r.a)] != r.text)
+                selhani(r, "row " + std::to_string(r.a) + " is '" + v.rows[static_cast<size_t>(r.a)] + "'");
+            break;
+        }
+        default:
+            break;
+        }
+        int x = 0, y = 0;
+        if (!najdi_klik(oblast(r), x, y)) selhani(r, "nothing clickable there");
+        klikni(x, y);
+        return true;
+    }
+
+    void over(const Radek& r, bool plati, const std::string& jinak)
+    {
+        if (!plati) selhani(r, jinak);
+    }
+
+    const Skript& skript_;
+    std::ostream& out_;
+    size_t dalsi_ = 0;
+    bool drzi_ = false;
+    bool selhalo_ = false;
+    uint64_t cekej_do_ = 0;
+};
+}  // namespace
+
+int prehraj(const std::string& obsah, const std::vector<std::string>& args, std::ostream& out, std::ostream& err)
+{
+    Skript s = precti_skript(obsah);
+    if (!s.chyba.empty()) {
+        err << "kralovanka-replay: " << s.chyba << '\n';
+        return 2;
+    }
+    Prehravac p(s, out);
+    return p.spust(args);
+}

@@ -1,0 +1,136 @@
+#include "replay/script.h"
+
+#include <cerrno>
+#include <cstdlib>
+#include <map>
+#include <sstream>
+
+namespace {
+bool cislo(const std::string& s, long& out)
+{
+    if (s.empty()) return false;
+    char* end = nullptr;
+    errno = 0;
+    long v = std::strtol(s.c_str(), &end, 10);
+    if (errno != 0 || *end != '\0' || v < 0) return false;
+    out = v;
+    return true;
+}
+
+std::string zbytek(std::istringstream& in)
+{
+    std::string rest;
+    std::getline(in, rest);
+    size_t i = rest.find_first_not_of(" \t");
+    return i == std::string::npos ? "" : rest.substr(i);
+}
+
+std::string orizni(std::string s)
+{
+    while (!s.empty() && (s.back() == ' ' || s.back() == '\t' || s.back() == '\r')) s.pop_back();
+    size_t i = s.find_first_not_of(" \t");
+    return i == std::string::npos ? "" : s.substr(i);
+}
+
+const std::map<std::string, Prikaz> jednoduche = {
+    {"go", Prikaz::go}, {"take", Prikaz::take}, {"drop", Prikaz::drop}, {"examine", Prikaz::examine},
+    {"use", Prikaz::use}, {"talk", Prikaz::talk}, {"hint", Prikaz::hint}, {"load", Prikaz::load},
+    {"save", Prikaz::save}, {"quit", Prikaz::quit}, {"yes", Prikaz::yes}, {"no", Prikaz::no},
+    {"ok", Prikaz::ok}, {"continue", Prikaz::continue_},
+};
+const std::map<std::string, Prikaz> titulni = {
+    {"new", Prikaz::title_new}, {"load", Prikaz::title_load}, {"info", Prikaz::title_info}, {"quit", Prikaz::title_quit},
+};
+const std::map<std::string, Prikaz> ocekavani_cisla = {
+    {"pos", Prikaz::expect_pos}, {"ukony", Prikaz::expect_ukony}, {"carried", Prikaz::expect_carried},
+    {"not-carried", Prikaz::expect_not_carried}, {"worn", Prikaz::expect_worn}, {"lies", Prikaz::expect_lies},
+    {"exit", Prikaz::expect_exit},
+};
+
+// Reads one line into r; returns an error message, or "" when it is good.
+std::string rozeber(const std::string& line, Radek& r)
+{
+    std::istringstream in(line);
+    std::string slovo;
+    in >> slovo;
+    auto chybi = [&](const char* co) { return "'" + slovo + "' needs " + co; };
+    std::string x, y;
+    if (auto it = jednoduche.find(slovo); it != jednoduche.end()) {
+        r.prikaz = it->second;
+    } else if (slovo == "title") {
+        in >> x;
+        auto it2 = titulni.find(x);
+        if (it2 == titulni.end()) return "unknown title button '" + x + "'";
+        r.prikaz = it2->second;
+    } else if (slovo == "choose") {
+        in >> x;
+        if (!cislo(x, r.a)) return chybi("a row number");
+        r.prikaz = Prikaz::choose;
+        r.text = zbytek(in);
+    } else if (slovo == "click") {
+        in >> x >> y;
+        if (!cislo(x, r.a) || !cislo(y, r.b)) return chybi("X and Y");
+        r.prikaz = Prikaz::click;
+    } else if (slovo == "wait" || slovo == "seed") {
+        in >> x;
+        if (!cislo(x, r.a)) return chybi("a number");
+        r.prikaz = slovo == "wait" ? Prikaz::wait : Prikaz::seed;
+    } else if (slovo == "shot") {
+        r.prikaz = Prikaz::shot;
+        r.text = zbytek(in);
+        if (r.text.empty()) return chybi("a file name");
+    } else if (slovo == "expect") {
+        in >> x;
+        if (auto it3 = ocekavani_cisla.find(x); it3 != ocekavani_cisla.end()) {
+            in >> y;
+            if (!cislo(y, r.a)) return "'expect " + x + "' needs a number";
+            r.prikaz = it3->second;
+        } else if (x == "screen") {
+            in >> r.text;
+            if (r.text != "title" && r.text != "info" && r.text != "game" && r.text != "victory")
+                return "unknown screen '" + r.text + "'";
+            r.prikaz = Prikaz::expect_screen;
+        } else if (x == "text") {
+            r.prikaz = Prikaz::expect_text;
+            r.text = zbytek(in);
+        } else if (x == "file") {
+            in >> r.text >> y;
+            if (r.text.empty() || !cislo(y, r.a)) return "'expect file' needs a name and a size";
+            r.prikaz = Prikaz::expect_file;
+        } else {
+            return "unknown expectation '" + x + "'";
+        }
+    } else {
+        return "unknown command '" + slovo + "'";
+    }
+    if (r.prikaz != Prikaz::choose && r.prikaz != Prikaz::shot && r.prikaz != Prikaz::expect_text) {
+        std::string navic;
+        if (in >> navic) return "unexpected '" + navic + "'";
+    }
+    return "";
+}
+}  // namespace
+
+Skript precti_skript(const std::string& obsah)
+{
+    Skript s;
+    std::istringstream in(obsah);
+    std::string line;
+    for (int n = 1; std::getline(in, line); ++n) {
+        line = orizni(line);
+        // '#' starts a comment, except inside the texts that run to the end of their line.
+        bool text_do_konce = line.rfind("expect text", 0) == 0 || line.rfind("choose", 0) == 0 || line.rfind("shot", 0) == 0;
+        if (size_t hash = line.find('#'); hash != std::string::npos && (!text_do_konce || hash == 0))
+            line = orizni(line.substr(0, hash));
+        if (line.empty() || line[0] == '#') continue;
+        Radek r;
+        r.cislo = n;
+        r.zdroj = line;
+        if (std::string e = rozeber(line, r); !e.empty()) {
+            s.chyba = "line " + std::to_string(n) + ": " + e;
+            return s;
+        }
+        s.radky.push_back(std::move(r));
+    }
+    return s;
+}

@@ -1,0 +1,28 @@
+// The replay's script language: one command a line, '#' starts a comment.
+#pragma once
+
+#include <string>
+#include <vector>
+
+enum class Prikaz {
+    title_new, title_load, title_info, title_quit,
+    go, take, drop, examine, use, talk, hint, load, save, quit,
+    yes, no, ok, choose, continue_, click, wait, seed, shot,
+    expect_screen, expect_pos, expect_ukony, expect_carried, expect_not_carried, expect_worn, expect_lies,
+    expect_text, expect_file, expect_exit,
+};
+
+struct Radek {
+    int cislo = 0;       // line number in the script, from 1
+    std::string zdroj;   // the line as written, for messages
+    Prikaz prikaz{};
+    long a = 0, b = 0;   // numbers: coordinates, milliseconds, item, size, K of choose
+    std::string text;    // screen name, file name, substring, label
+};
+
+struct Skript {
+    std::vector<Radek> radky;
+    std::string chyba;  // empty when the whole script could be read
+};
+
+Skript precti_skript(const std::string& obsah);

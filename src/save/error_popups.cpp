@@ -1,0 +1,20 @@
+#include "save/error_popups.h"
+
+#include "rovadedu.h"
+#include "screen/modal.h"
+#include "shell/datafile.h"
+
+namespace {
+void chyba(const Popup& p, int obrazek)
+{
+    rest(200);
+    auto pod = ukaz_popup(p, data->bitmap(obrazek));
+    cekej_na_klik();
+    schovej_popup(p, pod.get());
+    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+}
+}  // namespace
+
+void chyba_save() { chyba(popup_chyba_save, obj_chyba_save); }
+
+void chyba_load() { chyba(popup_chyba_load, obj_chyba_load); }

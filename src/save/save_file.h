@@ -1,0 +1,15 @@
+// The one save slot, save.ulo: 768 bytes, the changing part of the world only.
+#pragma once
+
+#include <array>
+#include <cstdint>
+
+inline constexpr int velikost_ulozeni = 768;
+using UlozenaHra = std::array<uint8_t, velikost_ulozeni>;
+
+// The file image of the running game, its check bytes included.
+UlozenaHra zapis_hru();
+// True when the image passes a check byte and every value in it is one the game can hold.
+bool platna_hra(const UlozenaHra& b);
+// Puts an accepted image into the world (after data_init).
+void obnov_hru(const UlozenaHra& b);

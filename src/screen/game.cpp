@@ -1,0 +1,82 @@
+// One game: the game screen, the loop that maps clicks to actions, and the redraws on change.
+#include "platform/music.h"
+#include "platform/platform.h"
+#include "rovadedu.h"
+#include "screen/hit_map.h"
+#include "screen/talk.h"
+#include "shell/datafile.h"
+#include "shell/shell.h"
+
+namespace {
+constexpr int ohen = 80, ohniste = 51;
+
+void postav_obrazovku()
+{
+    oznam_obrazovku("game");
+    scare_mouse();
+    set_palette(black_palette);
+    blit(data->bitmap(obj_hra), memory_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    blit(data->bitmap(obj_hra), win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    blit(memory_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    fade_in(*data->palette(obj_pal_hra), 1);
+    blit(data->bitmap(obj_mys1), mouse_bitm1, 0, 0, 0, 0, 16, 16);
+    blit(data->bitmap(obj_mys2), mouse_bitm2, 0, 0, 0, 0, 16, 16);
+    u_sebe();
+    print_ukon();
+    unscare_mouse();
+}
+
+// The first matching row of the hit map is carried out; false when the click meant nothing.
+bool proved(HerniTlacitko t)
+{
+    switch (t) {
+    case HerniTlacitko::nahrat: is_load = is_konec = -1; return true;
+    case HerniTlacitko::ulozit: save_game(); return true;
+    case HerniTlacitko::konec: konec_fce(); return true;
+    case HerniTlacitko::pomoc: pomoc(); return true;
+    case HerniTlacitko::mluv: mluv(); return true;
+    case HerniTlacitko::jdi: jdi_do(); return true;
+    case HerniTlacitko::vezmi: vezmi_pr(); return true;
+    case HerniTlacitko::poloz: poloz_pr(); return true;
+    case HerniTlacitko::prozkoumej: prozkoum_pr(); return true;
+    case HerniTlacitko::pouzij: pouzij_pr(); return true;
+    case HerniTlacitko::zadne: return false;
+    }
+    return false;
+}
+
+void prekresli_zmeny()
+{
+    if (old_pos != act_pos) {
+        // A fire lit by the lime tree has gone out once the hero has left.
+        if (old_pos == 24 && pozice[24].veci[0] == ohen) pozice[24].veci[0] = ohniste;
+        print_popis();
+        pis_text(notext);
+        old_pos = act_pos;
+    }
+    if (ukony != old_ukony) {
+        print_ukon();
+        old_ukony = ukony;
+    }
+}
+}  // namespace
+
+void play_game()
+{
+    is_konec = 0;
+    old_pos = 0;
+    is_game = game_rand() % 4 + 1;
+    old_ukony = ukony;
+    postav_obrazovku();
+
+    while (!is_konec) {
+        poll_mouse();
+        if ((mouse_b & 1) && mouse_is_click && proved(herni_hit(mouse_x, mouse_y))) continue;
+        prekresli_zmeny();
+    }
+
+    scare_mouse();
+    fade_out(1);
+    is_game = 0;  // first, so that the watcher cannot start another track after the stop
+    if (is_soundcard && is_mod_playing()) stop_mod();
+}

@@ -1,0 +1,33 @@
+#include "screen/modal.h"
+
+#include "rovadedu.h"
+
+BitmapPtr ukaz_popup(const Popup& p, const BITMAP* obrazek)
+{
+    scare_mouse();
+    auto pod = create_bitmap(popup_w, popup_h);
+    blit(screen, pod.get(), p.x, p.y, 0, 0, popup_w, popup_h);
+    blit(obrazek, win_bitmap, 0, 0, p.x, p.y, popup_w, popup_h);
+    blit(obrazek, screen, 0, 0, p.x, p.y, popup_w, popup_h);
+    position_mouse(p.mys_x, p.mys_y);
+    set_mouse_range(p.rozsah.x1, p.rozsah.y1, p.rozsah.x2, p.rozsah.y2);
+    unscare_mouse();
+    rest(500);
+    return pod;
+}
+
+void cekej_na_klik()
+{
+    do poll_mouse();
+    while (!((mouse_b & 1) && mouse_is_click));
+}
+
+void schovej_popup(const Popup& p, const BITMAP* pod)
+{
+    scare_mouse();
+    blit(pod, win_bitmap, 0, 0, p.x, p.y, popup_w, popup_h);
+    blit(pod, screen, 0, 0, p.x, p.y, popup_w, popup_h);
+    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    unscare_mouse();
+    rest(100);
+}

@@ -1,0 +1,19 @@
+// The quit confirmation.
+#include "platform/platform.h"
+#include "rovadedu.h"
+#include "screen/hit_map.h"
+#include "screen/modal.h"
+#include "shell/datafile.h"
+
+void konec_fce()
+{
+    const Popup& p = popup_konec;
+    rest(200);
+    auto pod = ukaz_popup(p, data->bitmap(obj_konec));
+    cekej_na_klik();
+    if (mouse_x >= konec_ano_x1 && mouse_x <= konec_ano_x2)
+        is_konec = -1;  // the popup stays until the game's fade-out
+    else
+        schovej_popup(p, pod.get());
+    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+}

@@ -1,0 +1,46 @@
+// pis_text: one message at a time, typed out character by character.
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "rovadedu.h"
+#include "screen/lines.h"
+#include "screen/text_window.h"
+
+namespace {
+std::string v_okne;
+constexpr int barva_textu = 64;
+constexpr int max_radku = 4;  // the window neither pages nor scrolls: a longer text is cut off
+}  // namespace
+
+const std::string& posledni_text() { return v_okne; }
+
+void pis_text(Text text)
+{
+    const Obdelnik& o = textove_okno;
+    scare_mouse();
+    rectfill(win_bitmap, o.x1, o.y1, o.x2, o.y2, 0);
+    rectfill(screen, o.x1, o.y1, o.x2, o.y2, 0);
+    v_okne = cp1250_to_utf8(text);
+    if (*text) trace("text: " + v_okne);
+    rest(200);
+
+    // Each character is drawn into a copy of the window and shown from there, so that nothing of a
+    // text can land outside the window.
+    auto okno = create_bitmap(o.x2 - o.x1 + 1, o.y2 - o.y1 + 1);
+    const FONT* f = font2();
+    ypos = -radkovani;
+    int radek = 0;
+    for (const std::string& line : rozdel_radky(f, text, 480)) {
+        if (radek++ == max_radku) break;
+        ypos += radkovani;
+        int x = 20;
+        for (char c : line) {
+            const char znak[2] = {c, 0};
+            textout(okno.get(), f, znak, x - o.x1, 320 + ypos - o.y1, barva_textu);
+            blit(okno.get(), win_bitmap, 0, 0, o.x1, o.y1, okno->w, okno->h);
+            blit(okno.get(), screen, 0, 0, o.x1, o.y1, okno->w, okno->h);
+            x += text_length(f, znak);
+            rest(30);
+        }
+    }
+    unscare_mouse();
+}

@@ -1,0 +1,29 @@
+// The shell's program-wide data: the datafile, the full-screen bitmaps, the pointer sprites, the music.
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "rovadedu.h"
+#include "shell/datafile.h"
+#include "shell/shell.h"
+
+DATAFILE* data = nullptr;
+BITMAP* memory_bitmap = nullptr;
+BITMAP* win_bitmap = nullptr;
+BITMAP* mouse_bitm1 = nullptr;
+BITMAP* mouse_bitm2 = nullptr;
+Module *intromod = nullptr, *music01 = nullptr, *music02 = nullptr, *music03 = nullptr, *music04 = nullptr;
+int32_t is_soundcard = 0;
+int32_t mouse_is_click = 0;
+
+const FONT* font2() { return data->font(obj_font); }
+
+namespace {
+const char* obrazovka = "";
+}
+
+void oznam_obrazovku(const char* jmeno)
+{
+    obrazovka = jmeno;
+    trace(std::string("screen ") + jmeno);
+}
+
+const char* aktualni_obrazovka() { return obrazovka; }

@@ -1,0 +1,38 @@
+// The information screen: the story, until the left button is pressed anywhere.
+#include <string>
+
+#include "platform/platform.h"
+#include "rovadedu.h"
+#include "screen/lines.h"
+#include "shell/datafile.h"
+#include "shell/shell.h"
+
+void view_info()
+{
+    oznam_obrazovku("info");
+    auto b = create_bitmap(SCREEN_W, SCREEN_H);
+    scare_mouse();
+    set_palette(black_palette);
+    textout_centre(b.get(), font2(), info_text, 320, 50, 10);
+    int n = 0;
+    for (const std::string& line : rozdel_radky(font2(), info_popis, 620)) {
+        ++n;
+        ypos = 72 + 22 * n;
+        int x = 20 + (619 - text_length(font2(), line.c_str())) / 2;
+        textout(b.get(), font2(), line.c_str(), x, ypos, 64);
+    }
+    blit(b.get(), win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    blit(b.get(), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    fade_in(*data->palette(obj_pal_hra), 1);
+    blit(data->bitmap(obj_mys1), mouse_bitm1, 0, 0, 0, 0, 16, 16);
+    blit(data->bitmap(obj_mys2), mouse_bitm2, 0, 0, 0, 0, 16, 16);
+    unscare_mouse();
+    // Any press closes it, clickable pixel or not, even one still held from the click that opened it.
+    do {
+        poll_mouse();
+        if (mouse_b & 1) break;
+        rest(10);
+    } while (true);
+    scare_mouse();
+    fade_out(1);
+}

@@ -1,0 +1,151 @@
+// The program: start-up in its order, the title menu, and the shutdown with its banner.
+#include <cstring>
+
+#include "platform/music.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "rovadedu.h"
+#include "shell/datafile.h"
+#include "shell/shell.h"
+#include "shell/title.h"
+
+namespace {
+// What start-up creates and shutdown releases.
+DatafilePtr datafile;
+BitmapPtr bitm1, bitm2, memory, win;
+bool zvuk = false;  // the sound system is up and must be shut down
+
+void nacti_hudbu(int argc, char** argv)
+{
+    if (argc == 2 && std::strcmp(argv[1], "-nosound") == 0) {
+        is_soundcard = 0;
+        return;
+    }
+    is_game = 0;
+    reserve_voices(8, -1);
+    if (install_sound(-1, 0, nullptr) < 0) {
+        is_soundcard = 0;
+        return;
+    }
+    zvuk = true;
+    if (install_mod(8) < 0) {
+        is_soundcard = 0;
+        return;
+    }
+    is_soundcard = -1;
+    // One missing module silences the whole game; the remaining ones are still loaded.
+    Module** handles[] = {&intromod, &music01, &music02, &music03, &music04};
+    const char* files[] = {"intro.mod", "music1.mod", "music2.mod", "music3.mod", "music4.mod"};
+    for (int i = 0; i < 5; ++i) {
+        *handles[i] = load_mod(files[i]);
+        if (!*handles[i]) is_soundcard = 0;
+    }
+}
+
+// Modules loaded before another one failed are released too, so nothing is left behind.
+void uvolni_hudbu()
+{
+    if (is_soundcard && is_mod_playing()) stop_mod();
+    for (Module** m : {&intromod, &music01, &music02, &music03, &music04}) {
+        if (*m) destroy_mod(*m);
+        *m = nullptr;
+    }
+    if (zvuk) remove_sound();
+    zvuk = false;
+    is_soundcard = 0;
+}
+
+void start()
+{
+    is_konec1 = is_load = is_game = mouse_is_click = 0;
+    allegro_init();
+    install_keyboard();
+    install_timer();
+    if (install_mouse() == -1) exitus("Nelze najit mys.");
+    datafile = load_datafile("data.dat");
+    if (!datafile) exitus("Nemohu nahrat soubor data.dat.");
+    data = datafile.get();
+}
+
+void start_grafiky()
+{
+    if (set_gfx_mode_640x480() != 0) exitus("Nemohu nastavit videmod 640x480, 256 barev.");
+    // The watcher runs on the main thread here, so nothing has to be locked in memory for it.
+    bitm1 = create_bitmap(16, 16);
+    bitm2 = create_bitmap(16, 16);
+    memory = create_bitmap(SCREEN_W, SCREEN_H);
+    win = create_bitmap(SCREEN_W, SCREEN_H);
+    mouse_bitm1 = bitm1.get();
+    mouse_bitm2 = bitm2.get();
+    memory_bitmap = memory.get();
+    win_bitmap = win.get();
+    set_mouse_sprite(mouse_bitm1);
+    install_int(mouse_click, 100);
+    show_mouse(screen);
+    scare_mouse();  // view_intro shows it when the title is complete
+}
+
+void konec_programu()
+{
+    fade_out(1);
+    remove_int(mouse_click);
+    uvolni_hudbu();
+    remove_timer();
+    remove_keyboard();
+    allegro_exit();
+}
+
+void uklid()
+{
+    mouse_bitm1 = mouse_bitm2 = memory_bitmap = win_bitmap = nullptr;
+    bitm1.reset();
+    bitm2.reset();
+    memory.reset();
+    win.reset();
+    data = nullptr;
+    datafile.reset();
+}
+
+void banner()
+{
+    console_write("     KRALOVANKA v.1.0\n\r"
+                  "Pohadkova adventura o synovi drevorubce, drakovi a princezne.\n\r"
+                  "----------------------------\n\r"
+                  "Chybu hlaste v seznamu ukolu projektu KRALOVANKA, s popisem, co jste delali,\n\r"
+                  "nejlepe se skriptem pro kralovanka-replay, ktery ji zopakuje.");
+}
+}  // namespace
+
+void exitus(const char* text)
+{
+    uvolni_hudbu();
+    allegro_exit();
+    console_write(std::string(text) + "\n\n\r");
+    throw ProgramExit{1};
+}
+
+int kralovanka_main(int argc, char** argv)
+{
+    int status = 0;
+    try {
+        try {
+            start();
+            nacti_hudbu(argc, argv);
+            start_grafiky();
+            if (is_soundcard) play_mod(intromod, 0);
+            view_intro();
+            titulni_smycka();
+        } catch (const QuitRequest&) {
+            // The window was closed or the process asked to end: the same shutdown as Quit.
+            is_game = 0;
+            set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+        }
+        konec_programu();
+        banner();
+    } catch (const ProgramExit& e) {
+        status = e.status;
+    }
+    uklid();
+    trace("exit " + std::to_string(status));
+    return status;
+}

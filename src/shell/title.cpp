@@ -1,0 +1,91 @@
+// The title screen and its menu: new game, load, information, quit.
+#include "platform/music.h"
+#include "platform/platform.h"
+#include "rovadedu.h"
+#include "screen/hit_map.h"
+#include "shell/datafile.h"
+#include "shell/shell.h"
+#include "shell/title.h"
+
+void view_intro()
+{
+    oznam_obrazovku("title");
+    set_palette(black_palette);
+    blit(data->bitmap(obj_titul), memory_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    blit(data->bitmap(obj_titul), win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    blit(memory_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    fade_in(*data->palette(obj_pal_titul), 1);
+    blit(data->bitmap(obj_mys1), mouse_bitm1, 0, 0, 0, 0, 16, 16);
+    blit(data->bitmap(obj_mys2), mouse_bitm2, 0, 0, 0, 0, 16, 16);
+    unscare_mouse();
+}
+
+namespace {
+// Once the intro has ended it comes back only at a random moment. The chance is taken once for every
+// millisecond the title waits, so it does not depend on how often the loop happens to pass.
+void mozna_znovu_intro(uint64_t& posledni)
+{
+    uint64_t ted = clock_ms();
+    for (; posledni < ted; ++posledni) {
+        if (title_rand() % 10 <= 2 && title_rand() % 1000000 == 99) {
+            play_mod(intromod, 0);
+            posledni = ted;
+            return;
+        }
+    }
+}
+
+void zastav_hudbu()
+{
+    if (is_soundcard && is_mod_playing()) stop_mod();
+}
+
+void nahrat()
+{
+    is_load = 0;
+    if (load_game() == 1) {
+        fade_out(1);
+        zastav_hudbu();
+        play_game();
+        view_intro();
+    }
+    rest(500);
+}
+}  // namespace
+
+void titulni_smycka()
+{
+    uint64_t posledni = clock_ms();
+    do {
+        poll_mouse();
+        if (!is_load && is_soundcard && !is_mod_playing())
+            mozna_znovu_intro(posledni);
+        else
+            posledni = clock_ms();
+
+        if (is_load) {
+            nahrat();
+        } else if ((mouse_b & 1) && mouse_is_click) {
+            switch (titul_hit(mouse_y)) {
+            case TitulniVolba::nova_hra:
+                fade_out(1);
+                data_init();
+                zastav_hudbu();
+                play_game();
+                view_intro();
+                break;
+            case TitulniVolba::nahrat:
+                nahrat();
+                break;
+            case TitulniVolba::informace:
+                fade_out(1);
+                view_info();
+                view_intro();
+                break;
+            case TitulniVolba::konec:
+                is_konec1 = -1;
+                break;
+            }
+        }
+    } while (!is_konec1);
+}

@@ -1,0 +1,228 @@
+// The game screen on the headless backend with the real data.dat: text window, panels, the quit
+// confirmation, the game loop's rules and the events of talking.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "rovadedu.h"
+#include "screen/lines.h"
+#include "screen/panels.h"
+#include "screen/talk.h"
+#include "screen/text_window.h"
+#include "shell/datafile.h"
+#include "game_fixture.h"
+
+namespace {
+bool has_colour(const BITMAP* b, int x1, int y1, int x2, int y2, int colour)
+{
+    for (int y = y1; y <= y2; ++y)
+        for (int x = x1; x <= x2; ++x)
+            if (getpixel(b, x, y) == colour) return true;
+    return false;
+}
+
+FONT fixed_font()
+{
+    FONT f;
+    f.h = 1;
+    for (auto& g : f.glyphs) g = {10, std::vector<uint8_t>(10, 1)};
+    f.glyphs['b'] = {9, std::vector<uint8_t>(9, 1)};
+    return f;
+}
+}  // namespace
+
+TEST(Lines, CutAtTheLastSpaceOnceALineReaches480Pixels)
+{
+    FONT f = fixed_font();  // every glyph 10 wide, 'b' 9
+    const std::string head = std::string(20, 'a') + " " + std::string(26, 'a');  // 470 px
+    EXPECT_EQ(rozdel_radky(&f, (head + "b").c_str(), 480), std::vector<std::string>{head + "b"}) << "479 px stays";
+    EXPECT_EQ(rozdel_radky(&f, (head + "c").c_str(), 480),
+              (std::vector<std::string>{std::string(20, 'a'), std::string(26, 'a') + "c"}))
+        << "at 480 px the line is cut at its space, which is dropped";
+    EXPECT_EQ(rozdel_radky(&f, "", 480), std::vector<std::string>{""});
+    // A space in the first place is not a place to cut; a word without one is cut where it overflows.
+    auto lines = rozdel_radky(&f, (" " + std::string(60, 'a')).c_str(), 480);
+    ASSERT_EQ(lines.size(), 2u);
+    EXPECT_EQ(lines[0].size(), 47u);
+    EXPECT_EQ(lines[0] + lines[1], " " + std::string(60, 'a'));
+}
+
+TEST_F(GameScreen, TextIsTypedAfterAPauseAndReplacesThePreviousOne)
+{
+    pis_text("Dlouhý text, který vyplní okno až do kraje a ještě dál, aby se musel zalomit na druhý řádek."_w);
+    uint64_t t0 = clock_ms();
+    pis_text("Krátký."_w);
+    EXPECT_EQ(clock_ms() - t0, 200u + 30u * 7u) << "200 ms, then 30 ms a character";
+    EXPECT_EQ(posledni_text(), "Krátký.");
+    EXPECT_FALSE(has_colour(win_bitmap, 19, 343, 497, 410, 64)) << "the second line of the first text is gone";
+    EXPECT_TRUE(has_colour(win_bitmap, 20, 320, 100, 342, 64));
+    for (int y = 319; y <= 410; y += 7)
+        for (int x = 19; x <= 497; x += 5) ASSERT_EQ(getpixel(screen, x, y), getpixel(win_bitmap, x, y));
+
+    t0 = clock_ms();
+    pis_text(notext);
+    EXPECT_EQ(clock_ms() - t0, 200u);
+    EXPECT_FALSE(has_colour(win_bitmap, 19, 319, 497, 410, 64));
+}
+
+TEST_F(GameScreen, TextLongerThanTheWindowStaysInsideIt)
+{
+    std::string longer;
+    for (int i = 0; i < 40; ++i) longer += "slovo slovo ";
+    auto before = *win_bitmap;
+    pis_text(longer.c_str());
+    for (int y = 0; y < SCREEN_H; ++y)
+        for (int x = 0; x < SCREEN_W; ++x)
+            if (!textove_okno.obsahuje(x, y)) {
+                ASSERT_EQ(getpixel(win_bitmap, x, y), before.line(y)[x]) << x << "," << y;
+            }
+}
+
+TEST_F(GameScreen, ItemSentenceForNoneOneTwoAndThreeItems)
+{
+    struct Case { std::array<int32_t, 5> veci; const char* want; };
+    const Case cases[] = {
+        {{0, 0, 0, 0, 0}, " Jinak tu není už nic, co by tě zaujalo."},
+        {{1, 0, 0, 0, 0}, " Vidíš tu nůž."},
+        {{1, 2, 0, 0, 0}, " Vidíš tu nůž a stůl."},
+        {{1, 2, 3, 0, 0}, " Vidíš tu nůž, stůl a pec."},
+    };
+    for (const Case& c : cases) EXPECT_EQ(cp1250_to_utf8(veta_o_vecech(c.veci)), c.want);
+}
+
+TEST_F(GameScreen, InventoryStopsAtTheFirstEmptySlotAndAtTheUsableSlots)
+{
+    auto row_has_text = [](int i) { return has_colour(win_bitmap, 524, 96 + 23 * i, 620, 96 + 23 * i + 20, 29); };
+    predmety = {5, 1, 0, 2, 0, 0, 0, 0, 0, 0};
+    poc_predm = 5;
+    u_sebe();
+    EXPECT_TRUE(row_has_text(0));
+    EXPECT_TRUE(row_has_text(1));
+    EXPECT_FALSE(row_has_text(3)) << "slot 3 comes after an empty slot";
+
+    predmety = {5, 1, 2, 3, 4, 6, 7, 0, 0, 0};
+    poc_predm = 5;
+    u_sebe();
+    EXPECT_TRUE(row_has_text(4));
+    EXPECT_FALSE(row_has_text(5)) << "slots beyond the usable ones are never shown";
+
+    predmety = {};
+    u_sebe();
+    EXPECT_FALSE(has_colour(win_bitmap, 524, 96, 620, 365, 29));
+}
+
+TEST_F(GameScreen, RefusedQuitRestoresExactlyWhatItCovered)
+{
+    for (int y = 150; y < 330; ++y)
+        for (int x = 120; x < 400; ++x) {
+            putpixel(win_bitmap, x, y, (x * 7 + y) % 140);
+            putpixel(screen, x, y, (x * 7 + y) % 140);
+        }
+    const BITMAP before = *win_bitmap;
+    install_int(mouse_click, 100);
+    headless::set_poll_hook([] { press_at(300, 265); });  // the refusing button
+    konec_fce();
+    EXPECT_EQ(is_konec, 0);
+    EXPECT_EQ(win_bitmap->pixels, before.pixels);
+    EXPECT_EQ(screen->pixels, before.pixels);
+    int x1, y1, x2, y2;
+    get_mouse_range(x1, y1, x2, y2);
+    EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({0, 0, 639, 479}));
+
+    headless::set_poll_hook([] { press_at(200, 265); });  // the confirming one
+    konec_fce();
+    EXPECT_NE(is_konec, 0);
+    EXPECT_NE(win_bitmap->pixels, before.pixels) << "a confirmed quit leaves the popup until the fade-out";
+}
+
+TEST_F(GameScreen, HeldButtonRepeatsTheActionAtOnce)
+{
+    install_int(mouse_click, 100);
+    int released = 0;
+    headless::set_poll_hook([&] {
+        press_at(300, 62);  // Hint
+        if (mouse_b == 0 && ukony > 0) ++released;
+        if (ukony == 3) throw QuitRequest{};
+    });
+    EXPECT_THROW(play_game(), QuitRequest);
+    EXPECT_EQ(ukony, 3);
+    EXPECT_EQ(released, 0) << "the button was never let go between the hints";
+}
+
+TEST_F(GameScreen, FireByTheLimeTreeGoesOutOnceTheHeroHasLeft)
+{
+    install_int(mouse_click, 100);
+    act_pos = 24;
+    pozice[24].veci[0] = 80;
+    headless::set_poll_hook([] {
+        if (old_pos == 24 && act_pos == 24) {
+            EXPECT_EQ(pozice[24].veci[0], 80) << "it burns while he is there";
+            act_pos = 23;  // as a walk would
+        } else if (old_pos == 23) {
+            throw QuitRequest{};
+        }
+    });
+    EXPECT_THROW(play_game(), QuitRequest);
+    EXPECT_EQ(pozice[24].veci[0], 51);
+}
+
+TEST_F(GameScreen, TravellerLeavesAfterHisSecondWords)
+{
+    act_pos = 22;
+    pozice[22].mluv_stav = 1;
+    pozice[22].veci = {69, 5, 6, 0, 0};
+    uint64_t t0 = clock_ms();
+    mluv();
+    EXPECT_GE(clock_ms() - t0, 4000u);
+    EXPECT_EQ(pozice[22].veci, (std::array<int32_t, 5>{5, 6, 0, 0, 0}));
+    EXPECT_EQ(pozice[22].mluv_stav, 2);
+    EXPECT_EQ(pozice[22].pomoc_stav, 1);
+    EXPECT_EQ(old_pos, 21) << "the clearing is drawn again without him";
+    EXPECT_EQ(ukony, 1);
+}
+
+TEST_F(GameScreen, MothersSecondTalkPutsTheBunsOnTheTable)
+{
+    act_pos = 1;
+    mluv();
+    EXPECT_EQ(pouvec[2].skryta, 0) << "the first talk changes nothing";
+    pozice[1].mluv_stav = 1;
+    mluv();
+    EXPECT_EQ(pouvec[2].skryta, 37);
+    EXPECT_EQ(pozice[1].mluv_stav, 0);
+}
+
+TEST_F(GameScreen, WitchsAdviceMovesTheHintsAndWakesTheFedTraveller)
+{
+    act_pos = 16;
+    pozice[16].mluv_stav = 1;
+    mluv();
+    EXPECT_EQ(pozice[14].pomoc_stav, 2);
+    EXPECT_EQ(pozice[15].pomoc_stav, 1);
+    EXPECT_EQ(pozice[16].pomoc_stav, 1);
+    EXPECT_NE(pozice[22].mluv_stav, 1) << "the traveller has not been fed yet";
+    pozice[9].mluv_stav = 1;  // he has had the buns
+    mluv();
+    EXPECT_EQ(pozice[22].mluv_stav, 1);
+    EXPECT_EQ(ukony, 2);
+}
+
+TEST_F(GameScreen, RefusalsWhereNobodyListensOrNoHintIsLeft)
+{
+    act_pos = 2;  // the parents' bedroom: neither hint nor talk
+    const std::string hints[] = {cp1250_to_utf8(neumim_pomoc1), cp1250_to_utf8(neumim_pomoc2)};
+    const std::string talks[] = {cp1250_to_utf8(nejde_mluvit1), cp1250_to_utf8(nejde_mluvit2)};
+    bool seen[4] = {};
+    for (int i = 0; i < 12; ++i) {
+        pomoc();
+        seen[posledni_text() == hints[0] ? 0 : 1] = true;
+        EXPECT_TRUE(posledni_text() == hints[0] || posledni_text() == hints[1]);
+        mluv();
+        seen[posledni_text() == talks[0] ? 2 : 3] = true;
+        EXPECT_TRUE(posledni_text() == talks[0] || posledni_text() == talks[1]);
+    }
+    EXPECT_TRUE(seen[0] && seen[1] && seen[2] && seen[3]) << "both refusals of each kind turn up";
+    EXPECT_EQ(ukony, 24);
+}

@@ -1,0 +1,17 @@
+#!/usr/bin/env bash
+# Runs one replay script in a fresh folder holding the game's files, as a player's working folder.
+# Usage: run_replay.sh REPLAY GAME_DIR SCRIPT
+set -euo pipefail
+replay=$1 game=$2 script=$3
+work=$(mktemp -d)
+trap 'rm -rf "$work"' EXIT
+for f in data.dat intro.mod music1.mod music2.mod music3.mod music4.mod; do
+  ln -s "$game/$f" "$work/$f"
+done
+# A script may say which arguments the game gets and which files it must not find:
+#   #args -nosound        #remove music3.mod
+args=$(sed -n 's/^#args //p' "$script")
+for f in $(sed -n 's/^#remove //p' "$script"); do rm -f "$work/$f"; done
+cd "$work"
+# shellcheck disable=SC2086
+exec "$replay" "$script" $args

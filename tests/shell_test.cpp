@@ -1,0 +1,149 @@
+// The whole program under the replay, in-process: start-up with and without sound, the fatal
+// messages, the music of the title and of a game.
+#include <gtest/gtest.h>
+
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/headless.h"
+#include "platform/music.h"
+#include "platform/platform.h"
+#include "replay/replay.h"
+#include "rovadedu.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+struct Program : ::testing::Test {
+    fs::path old_cwd, dir;
+    void SetUp() override
+    {
+        old_cwd = fs::current_path();
+        dir = fs::temp_directory_path() / ("kralovanka-shell-" + std::to_string(::getpid()));
+        fs::create_directories(dir);
+        for (const char* f : {"data.dat", "intro.mod", "music1.mod", "music2.mod", "music3.mod", "music4.mod"})
+            fs::create_symlink(fs::path(GAME_DIR) / f, dir / f);
+        fs::current_path(dir);
+    }
+    void TearDown() override
+    {
+        fs::current_path(old_cwd);
+        fs::remove_all(dir);
+    }
+
+    // Runs the script; returns the trace.
+    std::string run(const std::string& script, std::vector<std::string> args = {}, int want_status = 0)
+    {
+        std::ostringstream out, err;
+        int status = prehraj(script, args, out, err);
+        EXPECT_EQ(status, want_status) << out.str() << err.str();
+        return out.str();
+    }
+};
+
+int count(const std::string& s, const std::string& what)
+{
+    int n = 0;
+    for (size_t i = s.find(what); i != std::string::npos; i = s.find(what, i + 1)) ++n;
+    return n;
+}
+
+const char* const new_game_and_back = "title new\nwait 200\nquit\nyes\ntitle quit\nexpect exit 0\n";
+}  // namespace
+
+TEST_F(Program, IntroPlaysAtStartAndAGameRotatesItsOwnTracks)
+{
+    std::string t = run(new_game_and_back);
+    EXPECT_EQ(t.find("music intro.mod"), t.find("music")) << "the intro is the first music:\n" << t;
+    EXPECT_EQ(count(t, "music intro.mod"), 1);
+    EXPECT_EQ(count(t, "music music"), 1) << "one in-game track starts once the game screen is up:\n" << t;
+    EXPECT_LT(t.find("screen game"), t.find("music music"));
+    EXPECT_NE(t.find("\nexit 0"), std::string::npos);
+}
+
+TEST_F(Program, NosoundAloneSilencesTheGameButNotWithAnotherArgument)
+{
+    EXPECT_EQ(count(run(new_game_and_back, {"-nosound"}), "music"), 0);
+    EXPECT_GT(count(run(new_game_and_back, {"-nosound", "-x"}), "music"), 0);
+    EXPECT_GT(count(run(new_game_and_back, {"-x"}), "music"), 0);
+}
+
+TEST_F(Program, OneMissingModuleSilencesEverything)
+{
+    fs::remove("music3.mod");
+    std::string t = run(new_game_and_back);
+    EXPECT_EQ(count(t, "music"), 0) << t;
+    EXPECT_NE(t.find("screen game"), std::string::npos);
+}
+
+TEST_F(Program, FatalStartUpErrorsEndWithStatusOne)
+{
+    fs::remove("data.dat");
+    std::string t = run("expect exit 1\n", {}, 0);
+    EXPECT_NE(t.find("exit 1"), std::string::npos);
+    std::ofstream("data.dat") << "not a datafile";
+    run("expect exit 0\n", {}, 1);  // a script that expects otherwise fails
+}
+
+TEST_F(Program, UnreadableScriptIsRefusedBeforeAnythingRuns)
+{
+    run("title new\nfly away\n", {}, 2);
+    run("wait soon\n", {}, 2);
+}
+
+TEST_F(Program, ExpectationFailureNamesItsLine)
+{
+    std::string t = run("title new\nexpect pos 1\nexpect ukony 7\nquit\n", {}, 1);
+    EXPECT_NE(t.find("FAILED line 3"), std::string::npos) << t;
+    EXPECT_NE(t.find("exit 0"), std::string::npos) << "the game still shuts down normally";
+}
+
+TEST_F(Program, GameTracksFollowEachOtherAndNeverOverAButton)
+{
+    // A game long enough for the first track to end: the next one follows it.
+    std::string script = "seed 3\ntitle new\n";
+    for (int i = 0; i < 10; ++i) script += "wait 60000\n";
+    std::string t = run(script);
+    EXPECT_GE(count(t, "music music"), 2) << t;
+}
+
+TEST(Watcher, NoNewTrackWhileThePointerRestsOnAButton)
+{
+    select_backend(Backend::headless);
+    ASSERT_EQ(allegro_init(), 0);
+    ASSERT_EQ(install_sound(-1, 0, nullptr), 0);
+    ASSERT_EQ(install_mod(8), 0);
+    music02 = load_mod(GAME_DIR "/music2.mod");
+    ASSERT_NE(music02, nullptr);
+    auto win = create_bitmap(SCREEN_W, SCREEN_H), m1 = create_bitmap(16, 16), m2 = create_bitmap(16, 16);
+    win_bitmap = win.get();
+    mouse_bitm1 = m1.get();
+    mouse_bitm2 = m2.get();
+    rectfill(win_bitmap, 100, 100, 120, 120, 150);  // a button
+    blit(win_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    is_soundcard = -1;
+    is_game = 2;
+
+    headless::set_mouse(95, 95, 0);  // the probe reaches the button from here
+    mouse_click();
+    EXPECT_EQ(mouse_is_click, -1);
+    EXPECT_EQ(mouse_sprite(), mouse_bitm2);
+    EXPECT_EQ(is_mod_playing(), 0);
+    EXPECT_EQ(is_game, 2);
+
+    headless::set_mouse(90, 95, 0);  // one pixel too far left
+    mouse_click();
+    EXPECT_EQ(mouse_is_click, 0);
+    EXPECT_EQ(mouse_sprite(), mouse_bitm1);
+    EXPECT_NE(is_mod_playing(), 0);
+    EXPECT_EQ(is_game, 3);
+
+    stop_mod();
+    destroy_mod(music02);
+    music02 = nullptr;
+    remove_sound();
+    is_soundcard = is_game = 0;
+    win_bitmap = mouse_bitm1 = mouse_bitm2 = nullptr;
+    allegro_exit();
+}

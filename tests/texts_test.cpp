@@ -1,0 +1,244 @@
+// The world's written texts: each fits where it is shown (measured with the game's font and the
+// game's own line cutting), passes the Czech spelling dictionary, and is there exactly where the game
+// needs a text, at about its intended length.
+#include <gtest/gtest.h>
+
+#include <algorithm>
+#include <cstdio>
+#include <fstream>
+#include <set>
+#include <sstream>
+
+#include "rovadedu.h"
+#include "screen/lines.h"
+#include "shell/datafile.h"
+
+namespace {
+struct Texts : ::testing::Test {
+    static DatafilePtr df;
+    static void SetUpTestSuite() { df = load_datafile(GAME_DIR "/data.dat"); }
+    static void TearDownTestSuite() { df.reset(); }
+    void SetUp() override { ASSERT_TRUE(df) << datafile_error(); }
+    const FONT* font() const { return df->font(obj_font); }
+    int lines(const std::string& s) const { return static_cast<int>(rozdel_radky(font(), s.c_str(), 480).size()); }
+};
+DatafilePtr Texts::df;
+
+struct Named {
+    std::string name;
+    Text text;
+};
+
+// Every text that the text window shows, named for the failure messages.
+std::vector<Named> text_window_texts()
+{
+    std::vector<Named> all;
+    for (int p = 1; p < pocet_pozic; ++p)
+        for (int k = 0; k < 2; ++k) {
+            all.push_back({"location " + std::to_string(p) + " pomoc[" + std::to_string(k) + "]", pozice1[p].pomoc[k]});
+            all.push_back({"location " + std::to_string(p) + " mluv[" + std::to_string(k) + "]", pozice1[p].mluv[k]});
+        }
+    for (int v = 1; v < pocet_veci; ++v) {
+        const Vec& r = pouvec1[v];
+        std::string n = "item " + std::to_string(v);
+        all.push_back({n + " popis", r.popis});
+        all.push_back({n + " popis_skryta", r.popis_skryta});
+        for (int k = 0; k < 3; ++k) all.push_back({n + " pouzij_text[" + std::to_string(k) + "]", r.pouzij_text[k]});
+        all.push_back({n + " nejde_text", r.nejde_text});
+    }
+    const std::pair<const char*, Text> messages[] = {
+        {"nejde_prozk", nejde_prozk}, {"nejde_vzit", nejde_vzit}, {"nemuz_vzit", nemuz_vzit},
+        {"neni_misto", neni_misto}, {"nic_nemas", nic_nemas}, {"neumim_pomoc1", neumim_pomoc1},
+        {"neumim_pomoc2", neumim_pomoc2}, {"nejde_mluvit1", nejde_mluvit1}, {"nejde_mluvit2", nejde_mluvit2},
+        {"nejde_pouzit", nejde_pouzit}, {"nepreskoc", nepreskoc}, {"noobuv", noobuv}, {"noplav", noplav},
+        {"konec_cert", konec_cert}, {"konec_obr", konec_obr}, {"no_unif", no_unif}, {"no_retiz", no_retiz},
+        {"no_mapa", no_mapa}, {"no_maska", no_maska}, {"no_pes", no_pes}, {"yes_pes", yes_pes},
+        {"no_jed", no_jed}, {"smrt_krysy", smrt_krysy}, {"no_pochod", no_pochod}, {"trollmost", trollmost},
+        {"nokriz", nokriz}, {"dumzamceny", dumzamceny}, {"nokutna", nokutna}, {"nomovezamek", nomovezamek},
+        {"kralnodrak", kralnodrak}, {"nokun", nokun}, {"nobrneni", nobrneni}, {"sieg1", sieg1}, {"sieg2", sieg2},
+    };
+    for (auto [n, t] : messages) all.push_back({n, t});
+    return all;
+}
+
+std::string utf8(Text t) { return cp1250_to_utf8(t); }
+size_t length(Text t) { return std::string(t).size(); }  // one byte a character in Windows-1250
+
+bool portable_with_refusal(int v)
+{
+    if (pouvec1[v].pevna) return false;
+    return !(v >= 16 && v <= 25) && v != 104 && v != 51 && v != 113;
+}
+}  // namespace
+
+TEST_F(Texts, EveryTextWindowTextFitsFourLines)
+{
+    std::string too_long;
+    for (const Named& t : text_window_texts())
+        if (int n = lines(t.text); n > 4) too_long += t.name + ": " + std::to_string(n) + " lines\n";
+    // The composed messages, with the widest name.
+    std::string widest;
+    for (int v = 1; v < pocet_veci; ++v)
+        if (text_length(font(), pouvec1[v].nazev) > text_length(font(), widest.c_str())) widest = pouvec1[v].nazev;
+    for (auto [n, t] : {std::pair{"vezmi", vezmi}, {"poloz", poloz}, {"nevezmes", nevezmes}}) {
+        std::string s = std::string(t).substr(0, std::string(t).find_last_not_of(' ') + 2) + widest + ".";
+        if (int k = lines(s); k > 4) too_long += std::string(n) + " with " + utf8(widest.c_str()) + ": " + std::to_string(k) + " lines\n";
+    }
+    EXPECT_EQ(too_long, "");
+}
+
+TEST_F(Texts, EveryDescriptionFitsThePanelWithTheWidestItemSentence)
+{
+    // The five widest names of portable things: the longest sentence any state of play can make.
+    std::vector<int> portable;
+    for (int v = 1; v < pocet_veci; ++v)
+        if (!pouvec1[v].pevna) portable.push_back(v);
+    std::sort(portable.begin(), portable.end(), [&](int a, int b) {
+        return text_length(font(), pouvec1[a].nazev) > text_length(font(), pouvec1[b].nazev);
+    });
+    std::string sentence = vidis_tu;
+    for (int i = 0; i < 5; ++i) sentence += std::string(i == 0 ? "" : i == 4 ? " a " : ", ") + pouvec1[portable[i]].nazev;
+    sentence += ".";
+    std::string too_long;
+    for (int p = 1; p < pocet_pozic; ++p)
+        if (int n = lines(std::string(pozice1[p].popis) + sentence); n > 8)
+            too_long += "location " + std::to_string(p) + ": " + std::to_string(n) + " lines\n";
+    EXPECT_EQ(too_long, "");
+}
+
+TEST_F(Texts, NamesFitTheInventoryAndLabelsTheGoList)
+{
+    std::string too_wide;
+    for (int v = 1; v < pocet_veci; ++v)
+        if (int w = text_length(font(), pouvec1[v].nazev); w > 97)
+            too_wide += "item " + std::to_string(v) + " " + utf8(pouvec1[v].nazev) + ": " + std::to_string(w) + " px\n";
+    for (int p = 1; p < pocet_pozic; ++p)
+        if (int w = text_length(font(), pozice1[p].nazev); w > 292)
+            too_wide += "location " + std::to_string(p) + ": " + std::to_string(w) + " px\n";
+    EXPECT_EQ(too_wide, "");
+}
+
+TEST_F(Texts, VictoryAndInformationTextsFitTheirScreens)
+{
+    // Victory: lines from y 143, 23 apart, inside the cleared rectangle that ends at y 394.
+    EXPECT_LE(lines(outro_text), 10) << "outro_text";
+    for (int ukony : {800, 65535}) {
+        std::string score = std::string(textend01) + std::to_string(ukony) + (ukony > 800 ? textend02 : textend03);
+        EXPECT_LE(lines(score), 9) << "score message with " << ukony << " (and the signature two lines below)";
+    }
+    // Information: lines 22 apart from y 94, cut at 620 px, on the 480-pixel screen.
+    EXPECT_LE(rozdel_radky(font(), info_popis, 620).size(), 17u) << "info_popis";
+}
+
+TEST(TextsPresent, EachTextIsThereExactlyWhereTheGameShowsOne)
+{
+    // The hints and talk texts that exist; every other one is empty.
+    const std::set<std::string> spoken = {
+        "1p0", "1p1", "1m0", "1m1", "3p0", "4m0", "5m0", "7m0", "8p0", "8m0", "8m1", "9p0", "9m0", "9m1", "11p0",
+        "11m0", "12p0", "14p0", "15p0", "15p1", "16p0", "16p1", "16m0", "16m1", "18p0", "20p0", "21p0", "22p0",
+        "22p1", "22m0", "22m1", "23p0", "24p0", "26p0", "27p0", "28p0", "29p0", "29m0", "30p0", "30m0", "31p0",
+        "31m0", "32p0", "32m0", "35p0", "35m0", "36p0", "37p0", "38p0", "39p0", "40p0", "41p0", "42p0", "46p0",
+        "47m0", "47m1", "48p0", "52p0", "52p1", "53p0", "54p0", "56p0", "57p0", "59p0", "61p0", "63p0", "64p0",
+        "66m0", "66m1", "67p0", "68m0", "69p0", "70m0", "71p0", "71m0", "72p0", "72p1", "72m0", "72m1", "73p0",
+        "73m0", "73m1", "75p0", "75p1", "75m0", "76p0", "76m0", "77p0", "77m0", "77m1", "78p0", "78p1", "78m0",
+        "78m1", "79p0", "80p0", "80m0",
+    };
+    std::string wrong;
+    auto check = [&](bool want, Text t, const std::string& what) {
+        if (want != (*t != 0)) wrong += what + (want ? " is empty\n" : " should be empty\n");
+    };
+    for (int p = 0; p < pocet_pozic; ++p) {
+        check(p != 0, pozice1[p].popis, "location " + std::to_string(p) + " popis");
+        for (int k = 0; k < 2; ++k) {
+            std::string id = std::to_string(p) + "p" + std::to_string(k), im = std::to_string(p) + "m" + std::to_string(k);
+            check(spoken.count(id) > 0, pozice1[p].pomoc[k], "location " + std::to_string(p) + " pomoc[" + std::to_string(k) + "]");
+            check(spoken.count(im) > 0, pozice1[p].mluv[k], "location " + std::to_string(p) + " mluv[" + std::to_string(k) + "]");
+        }
+    }
+    for (int v = 0; v < pocet_veci; ++v) {
+        const Vec& r = pouvec1[v];
+        const std::string n = "item " + std::to_string(v);
+        check(v != 0, r.popis, n + " popis");
+        check(v != 0 && (r.skryta != 0 || v == 2), r.popis_skryta, n + " popis_skryta");
+        for (int k = 0; k < 3; ++k) {
+            bool want = r.cil[k] != 0 && v != 115;
+            if (k == 0 && ((v >= 16 && v <= 25) || v == 104)) want = true;  // wearing, the backpack, the horse
+            if (k == 1 && v == 36) want = true;                            // flowers for mother a second time
+            check(want, r.pouzij_text[k], n + " pouzij_text[" + std::to_string(k) + "]");
+        }
+        check(v != 0 && portable_with_refusal(v), r.nejde_text, n + " nejde_text");
+    }
+    EXPECT_EQ(wrong, "");
+}
+
+TEST(TextsPresent, LengthsAreAboutWhatTheyShouldBe)
+{
+    // Each kind of text within about a fifth of its intended range.
+    struct Range { size_t lo, hi; };
+    auto within = [](Text t, Range r) {
+        size_t n = length(t);
+        return n == 0 || (n * 5 >= r.lo * 4 && n * 5 <= r.hi * 6);
+    };
+    std::string wrong;
+    auto check = [&](Text t, Range r, const std::string& what) {
+        if (!within(t, r)) wrong += what + ": " + std::to_string(length(t)) + " characters\n";
+    };
+    for (int p = 1; p < pocet_pozic; ++p) {
+        if (p != 58) check(pozice1[p].popis, {60, 325}, "location " + std::to_string(p) + " popis");
+        for (int k = 0; k < 2; ++k) {
+            check(pozice1[p].pomoc[k], {17, 153}, "location " + std::to_string(p) + " pomoc");
+            check(pozice1[p].mluv[k], {25, 138}, "location " + std::to_string(p) + " mluv");
+        }
+    }
+    for (int v = 1; v < pocet_veci; ++v) {
+        const Vec& r = pouvec1[v];
+        check(r.popis, {27, 148}, "item " + std::to_string(v) + " popis");
+        check(r.popis_skryta, {52, 105}, "item " + std::to_string(v) + " popis_skryta");
+        for (Text t : r.pouzij_text) check(t, {20, 165}, "item " + std::to_string(v) + " pouzij_text");
+        check(r.nejde_text, {23, 101}, "item " + std::to_string(v) + " nejde_text");
+    }
+    // Messages written from a gist, with their stated lengths.
+    const std::pair<const char*, std::pair<Text, size_t>> stated[] = {
+        {"nepreskoc", {nepreskoc, 123}}, {"noplav", {noplav, 183}}, {"konec_obr", {konec_obr, 123}},
+        {"no_unif", {no_unif, 130}}, {"no_retiz", {no_retiz, 138}}, {"no_maska", {no_maska, 146}},
+        {"no_pochod", {no_pochod, 132}}, {"nokun", {nokun, 154}}, {"yes_pes", {yes_pes, 182}},
+        {"smrt_krysy", {smrt_krysy, 121}}, {"nobrneni", {nobrneni, 175}}, {"sieg1", {sieg1, 168}},
+        {"outro_text", {outro_text, 398}}, {"textend02", {textend02, 207}}, {"textend03", {textend03, 207}},
+        {"info_popis", {info_popis, 787}},
+    };
+    for (auto [n, s] : stated) {
+        if (length(s.first) == 0) wrong += std::string(n) + " is empty\n";
+        check(s.first, {s.second, s.second}, n);
+    }
+    EXPECT_EQ(wrong, "");
+}
+
+// Every word of every text through hunspell with the Czech dictionary, and our own short list of names.
+TEST(TextsSpelling, EveryWordIsInTheCzechDictionary)
+{
+    const std::string words = BINARY_DIR "/texts-words.txt";
+    {
+        std::ofstream out(words);
+        for (const Named& t : text_window_texts()) out << utf8(t.text) << '\n';
+        for (int p = 1; p < pocet_pozic; ++p) out << utf8(pozice1[p].popis) << '\n' << utf8(pozice1[p].nazev) << '\n';
+        for (int v = 1; v < pocet_veci; ++v) out << utf8(pouvec1[v].nazev) << '\n';
+        for (Text t : {info_popis, outro_text, textend01, textend02, textend03, outro_nadpis, info_text, movestrz,
+                       movejezero, movemost, neni_nic, vidis_tu, vezmi, poloz, nevezmes})
+            out << utf8(t) << '\n';
+    }
+    const std::string cmd = "LC_ALL=C.UTF-8 hunspell -d cs_CZ -i utf-8 -p " TEST_DIR "/words.dic -l < " + words;
+    FILE* p = popen(cmd.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::set<std::string> unknown;
+    char buf[256];
+    while (std::fgets(buf, sizeof buf, p)) {
+        std::string w(buf);
+        while (!w.empty() && (w.back() == '\n' || w.back() == '\r')) w.pop_back();
+        if (!w.empty()) unknown.insert(w);
+    }
+    int status = pclose(p);
+    ASSERT_EQ(status, 0) << "hunspell with the Czech dictionary must be installed (scripts/setup)";
+    std::string list;
+    for (const auto& w : unknown) list += w + " ";
+    EXPECT_EQ(list, "") << "unknown words";
+}
