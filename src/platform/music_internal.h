@@ -28,6 +28,6 @@ void forget(Module* m);
 
 namespace music_detail {
 // How libxmp renders for the game (and for the tests that measure what the player hears): cubic
-// interpolation, and the Amiga's hard left/right channels drawn 60% apart instead of 100%.
-inline constexpr int stereo_mix = 60;
+// interpolation, and the Amiga's hard left/right channels drawn 40% apart instead of 100%.
+inline constexpr int stereo_mix = 40;
 }  // namespace music_detail

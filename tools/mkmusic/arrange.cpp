@@ -155,6 +155,10 @@ int harmony_below(const Chord& c, int midi)
     return -1;
 }
 
+// The Amiga pans channels 1 and 4 left, 2 and 3 right. The tune (0) and the accompaniment (2) go
+// left, the bass (1) and the fourth voice (3) right, so that neither side outweighs the other.
+constexpr std::array<size_t, channels> physical = {0, 2, 3, 1};
+
 class Writer {
 public:
     Writer(const Song& song, const std::vector<Voice>& voices) : song_(song), voices_(voices) {}
@@ -196,7 +200,7 @@ private:
     {
         const size_t index = static_cast<size_t>(base + row);
         if (index >= rows.size()) fail(song_.title + ": row past the section");
-        return rows[index][static_cast<size_t>(channel)];
+        return rows[index][physical[static_cast<size_t>(channel)]];
     }
 
     const Song& song_;

@@ -93,7 +93,8 @@ std::vector<Track> tracks()
                    {&holka_a, Lead::pluck, Fourth::pad, true, 48},
                    {&holka_a2, Lead::pluck, Fourth::harmony, true, 48},
                    {&holka_b, Lead::flute, Fourth::harmony, false, 44},
-                   {&holka_a2, Lead::flute, Fourth::drums, false, 44}}}});
+                   {&holka_a2, Lead::flute, Fourth::drums, false, 44}},
+                  1.08}});
     t.push_back({"music3.mod",
                  {"kralovanka: synku", Style::six_eight, 12, 2, 72,
                   {{&synku_open, Lead::none, Fourth::none, false},
@@ -101,7 +102,8 @@ std::vector<Track> tracks()
                    {&synku_b, Lead::flute, Fourth::pad, false, 44},
                    {&synku_a, Lead::pluck, Fourth::pad, true, 48},
                    {&synku_b, Lead::pluck, Fourth::harmony, true, 48},
-                   {&synku_a, Lead::flute, Fourth::harmony, true, 44}}}});
+                   {&synku_a, Lead::flute, Fourth::harmony, true, 44}},
+                  1.06}});
     t.push_back({"music4.mod",
                  {"kralovanka: pec", Style::polka, 8, 2, 84,
                   {{&pec_open, Lead::none, Fourth::none, false},
@@ -109,7 +111,8 @@ std::vector<Track> tracks()
                    {&pec, Lead::pluck, Fourth::drums, false, 48},
                    {&pec, Lead::flute, Fourth::harmony, true, 44},
                    {&pec, Lead::pluck, Fourth::pad, true, 48},
-                   {&pec, Lead::flute, Fourth::drums, true, 44}}}});
+                   {&pec, Lead::flute, Fourth::drums, true, 44}},
+                  1.06}});
     return t;
 }
 
