@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <vector>
 
 #include "cp1250.h"
 
@@ -100,11 +101,25 @@ void u_sebe();
 
 // ---- Actions ---------------------------------------------------------------------------------------
 
+// The two forms of the choice popup: 150 wide for items, 300 wide for the Go list.
+enum class Forma { veci, mista };
+// Shows the title and the rows, waits for a click on a row and returns its index; on return the
+// screen under the popup is restored and the pointer is hidden and still confined to the popup.
+int vyber_fce(Text nadpis, const std::vector<Text>& radky, Forma forma);
+
 void jdi_do();
 void vezmi_pr();
 void poloz_pr();
 void prozkoum_pr();
 void pouzij_pr();
+
+// ---- Game endings ---------------------------------------------------------------------------------
+
+// Every move, after Go has set act_pos: 1 when it killed the hero, else 0 (it may refuse or redirect).
+int konechrymove();
+// Every item chosen in Use: 0 not concerned, 1 the game has ended, 2 fully handled.
+int konechrypou(int vec);
+void view_outro();
 
 // ---- Saved game ------------------------------------------------------------------------------------
 

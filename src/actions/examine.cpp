@@ -1,0 +1,4 @@
+// Examine. Not built yet: the button answers nothing.
+#include "rovadedu.h"
+
+void prozkoum_pr() {}

@@ -1,0 +1,4 @@
+// Go. Not built yet: the button answers nothing.
+#include "rovadedu.h"
+
+void jdi_do() {}
