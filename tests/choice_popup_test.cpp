@@ -1,0 +1,238 @@
+// The choice popup on the headless backend with the real data.dat: where it stands, where the pointer
+// may go, which row a press chooses, which presses it ignores, and that it leaves no trace.
+#include <gtest/gtest.h>
+
+#include <functional>
+#include <string>
+#include <vector>
+
+#include "actions/choice_popup.h"
+#include "platform/headless.h"
+#include "platform/platform.h"
+#include "platform/trace.h"
+#include "rovadedu.h"
+#include "game_fixture.h"
+
+namespace {
+struct Bod {
+    int x = -1, y = -1;
+};
+
+// The topmost ink of a row's text on the screen: the pointer placed there touches it.
+Bod inkoust_radku(int k)
+{
+    const OtevrenaVolba& v = otevrena_volba();
+    const int top = v.prvni_y + v.rozestup * k;
+    for (int y = top; y < top + v.rozestup; ++y)
+        for (int x = v.x0; x < v.x0 + v.w; ++x)
+            if (getpixel(screen, x, y) == 150) return {x, y};
+    return {};
+}
+
+struct ChoicePopup : GameScreen {
+    std::vector<std::string> traced;
+    void SetUp() override
+    {
+        GameScreen::SetUp();
+        install_int(mouse_click, 100);
+        show_mouse(screen);
+        set_trace_sink([this](const std::string& l) { traced.push_back(l); });
+    }
+    void TearDown() override
+    {
+        set_trace_sink(nullptr);
+        GameScreen::TearDown();
+    }
+    // Runs the popup; step(poll) drives the mouse at every poll of its wait.
+    int run(const std::vector<Text>& rows, Forma f, std::function<void(int)> step)
+    {
+        int poll = 0;
+        headless::set_poll_hook([&] {
+            if (poll > 100000) throw QuitRequest{};  // a popup that never closes fails, it does not hang
+            step(poll++);
+        });
+        int r = -2;
+        try {
+            r = vyber_fce("Vezmi", rows, f);
+        } catch (QuitRequest) {
+            ADD_FAILURE() << "the popup never returned";
+        }
+        headless::set_poll_hook(nullptr);
+        return r;
+    }
+    // Holds the button on row k's text.
+    static void press_row(int k)
+    {
+        Bod b = inkoust_radku(k);
+        ASSERT_GE(b.x, 0) << "row " << k << " shows no clickable text";
+        GameScreen::press_at(b.x, b.y);
+    }
+};
+
+std::vector<Text> rows_of(int n)
+{
+    static const Text names[] = {"nůž"_w, "stůl"_w, "pec"_w, "pohrabáč"_w, "noviny"_w};
+    std::vector<Text> r;
+    for (int i = 0; i < n; ++i) r.push_back(names[i % 5]);
+    return r;
+}
+}  // namespace
+
+TEST_F(ChoicePopup, StandsCentredWithThePointerHeldInsideIt)
+{
+    struct Case { Forma f; int n, x0, w, y0, h; };
+    const Case cases[] = {
+        {Forma::veci, 1, 180, 150, 203, 75},
+        {Forma::veci, 15, 180, 150, 28, 425},
+        {Forma::mista, 4, 105, 300, 165, 150},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.n);
+        OtevrenaVolba seen;
+        int x1 = 0, y1 = 0, x2 = 0, y2 = 0;
+        Bod start;
+        bool visible = false;
+        int r = run(rows_of(c.n), c.f, [&](int poll) {
+            if (poll == 0) {
+                seen = otevrena_volba();
+                get_mouse_range(x1, y1, x2, y2);
+                start = {mouse_x, mouse_y};
+                visible = mouse_visible();
+            }
+            press_row(c.n - 1);
+        });
+        EXPECT_EQ(r, c.n - 1);
+        EXPECT_EQ(seen.x0, c.x0);
+        EXPECT_EQ(seen.w, c.w);
+        EXPECT_EQ(seen.y0, c.y0);
+        EXPECT_EQ(seen.prvni_y, c.y0 + 46);
+        EXPECT_EQ(seen.rozestup, 23);
+        ASSERT_EQ(seen.rows.size(), static_cast<size_t>(c.n));
+        EXPECT_EQ(seen.rows[0], "nůž");
+        EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({c.x0 + 4, c.y0 + 27, c.x0 + c.w - 4, c.y0 + c.h - 4}));
+        EXPECT_EQ(start.x, 255);
+        EXPECT_EQ(start.y, c.y0 + 35);
+        EXPECT_TRUE(visible);
+
+        // On return: the registry is empty, the pointer hidden and still held in the popup.
+        EXPECT_TRUE(otevrena_volba().rows.empty());
+        EXPECT_FALSE(mouse_visible());
+        int a1, b1, a2, b2;
+        get_mouse_range(a1, b1, a2, b2);
+        EXPECT_EQ(std::vector<int>({a1, b1, a2, b2}), std::vector<int>({x1, y1, x2, y2}));
+        unscare_mouse();
+        set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    }
+}
+
+TEST_F(ChoicePopup, PictureHasTitleStripBorderAndClickableRows)
+{
+    BitmapPtr shown;
+    run(rows_of(2), Forma::mista, [&](int poll) {
+        if (poll == 0) shown = displayed_screen();
+        press_row(0);
+    });
+    ASSERT_TRUE(shown);
+    const int x0 = 105, y0 = 240 - 100 / 2, w = 300, h = 100;
+    const BITMAP* pruh = data->bitmap(obj_pruh);
+    // The strip is repeated in the right half; the title "Vezmi" is centred between them.
+    for (int y = 0; y < 26; ++y)
+        for (int x = 3; x < 94; ++x) {
+            ASSERT_EQ(getpixel(shown.get(), x0 + x, y0 + y), getpixel(pruh, x, y)) << x << "," << y;
+            ASSERT_EQ(getpixel(shown.get(), x0 + 150 + x + 50, y0 + y), getpixel(pruh, x + 50, y)) << x << "," << y;
+        }
+    bool title = false;
+    for (int x = 130; x < 170; ++x)
+        for (int y = 0; y < 26; ++y) title |= getpixel(shown.get(), x0 + x, y0 + y) == 70;
+    EXPECT_TRUE(title);
+    for (int y = 0; y < h; y += 9)
+        for (int t = 0; t < 3; ++t) {
+            ASSERT_EQ(getpixel(shown.get(), x0 + t, y0 + y), 172);
+            ASSERT_EQ(getpixel(shown.get(), x0 + w - 1 - t, y0 + y), 172);
+        }
+    for (int x = 0; x < w; x += 7) ASSERT_EQ(getpixel(shown.get(), x0 + x, y0 + h - 3), 172) << x;
+    EXPECT_EQ(getpixel(shown.get(), x0 + 10, y0 + 30), 0) << "no top border below the strip";
+    // The rows' texts are the only clickable colour, centred on the screen's x 255.
+    int left = SCREEN_W, right = -1;
+    for (int y = y0 + 46; y < y0 + 69; ++y)
+        for (int x = x0; x < x0 + w; ++x)
+            if (getpixel(shown.get(), x, y) == 150) left = std::min(left, x), right = std::max(right, x);
+    ASSERT_LE(left, right);
+    EXPECT_NEAR((left + right) / 2.0, 255, 2.0);
+}
+
+TEST_F(ChoicePopup, RowFollowsThePointersYNotTheTextTheProbeTouches)
+{
+    for (int k : {1, 2}) {
+        SCOPED_TRACE(k);
+        int r = run(rows_of(3), Forma::veci, [&](int) {
+            Bod ink = inkoust_radku(k);
+            const int band_top = otevrena_volba().prvni_y + 23 * k;
+            ASSERT_GT(ink.y - 7, band_top - 23) << "the font's ink starts too low for this case";
+            ASSERT_LT(ink.y - 7, band_top) << "the font's ink starts too low for this case";
+            GameScreen::press_at(ink.x, ink.y - 7);  // the probe reaches 7 pixels down onto row k's text
+        });
+        EXPECT_EQ(r, k - 1);
+        unscare_mouse();
+    }
+}
+
+TEST_F(ChoicePopup, PressesThatTouchNoRowAreIgnored)
+{
+    // Fifteen rows: the strip under the last band lies just above the bottom bar, whose Save button
+    // the probe reaches from there.
+    struct Stisk { int x, y; bool probe_finds_a_button; };
+    const Stisk ignored[] = {
+        {240, 448, true},    // the strip below the last row, over the Save button
+        {184, 28 + 50, false},  // beside row 0's text, by the left border
+        {326, 28 + 120, false}, // against the right border
+    };
+    std::vector<int> pressed_with_flag(std::size(ignored), 0);
+    const int hold = 300;
+    int r = run(rows_of(15), Forma::veci, [&](int poll) {
+        const size_t i = static_cast<size_t>(poll / hold);
+        if (i < std::size(ignored)) {
+            // The pointer rests there a moment, so that the watcher has looked, then the button goes down.
+            const bool down = poll % hold >= 150;
+            headless::set_mouse(ignored[i].x, ignored[i].y, down ? 1 : 0);
+            if (down && mouse_is_click) ++pressed_with_flag[i];
+        } else {
+            press_row(3);
+        }
+    });
+    EXPECT_EQ(r, 3);
+    for (size_t i = 0; i < std::size(ignored); ++i)
+        EXPECT_EQ(pressed_with_flag[i] > 0, ignored[i].probe_finds_a_button) << "press " << i;
+}
+
+TEST_F(ChoicePopup, ButtonStillHeldFromTheVerbChoosesNothing)
+{
+    mouse_is_click = -1;  // the verb button was under the pointer
+    headless::set_mouse(100, 400, 1);
+    const uint64_t t0 = clock_ms();
+    int r = run(rows_of(2), Forma::veci, [&](int) {
+        if (clock_ms() - t0 < 1000)
+            headless::set_mouse(mouse_x, mouse_y, 1);  // held where the popup put the pointer
+        else
+            press_row(1);
+    });
+    EXPECT_EQ(r, 1);
+    EXPECT_GE(clock_ms() - t0, 1000u);
+}
+
+TEST_F(ChoicePopup, ClosingLeavesNoTraceAndTheReplaySeesItsRows)
+{
+    for (int y = 0; y < SCREEN_H; ++y)
+        for (int x = 0; x < SCREEN_W; ++x) putpixel(win_bitmap, x, y, (x * 3 + y * 5) % 140);
+    blit(win_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    const BITMAP before = *win_bitmap;
+    bool popup_in_both = false;
+    run({"nůž"_w, "stůl"_w}, Forma::veci, [&](int poll) {
+        if (poll == 150) popup_in_both = screen->pixels == win_bitmap->pixels && screen->pixels != before.pixels;
+        if (poll > 150) press_row(0);
+    });
+    EXPECT_TRUE(popup_in_both) << "the watcher's repaint shows the popup, not what lies under it";
+    EXPECT_EQ(win_bitmap->pixels, before.pixels);
+    EXPECT_EQ(screen->pixels, before.pixels);
+    EXPECT_EQ(traced, std::vector<std::string>{"popup Vezmi: nůž | stůl"});
+}
