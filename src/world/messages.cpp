@@ -25,13 +25,13 @@ Text nejde_pouzit = "Nechápu, jak můžeš chtít něco použít, když u sebe 
 // ---- Deaths and refusals of the moves and uses, and the fight with the dragon -------------------------
 
 Text nepreskoc =
-    "Rozběhl ses a zkusil strž přeskočit. Druhý okraj byl ale příliš daleko, nedoskočil jsi "
+    "Rozběhl jsi se a zkusil strž přeskočit. Druhý okraj byl ale příliš daleko, nedoskočil jsi "
     "a pád do hloubky jsi nemohl přežít..."_w;
 Text noobuv =
     "Pokusil jsi přejít roklinu po spadlém stromě, ale uklouzl jsi a spadl do bezedné hloubky. "
     "Pád jsi nemohl přežít..."_w;
 Text noplav =
-    "Rozhodl ses jezero přeplavat. Protější břeh byl ale mnohem dál, než se zdálo. V "
+    "Rozhodl jsi se jezero přeplavat. Protější břeh byl ale mnohem dál, než se zdálo. V "
     "polovině cesty tě opustily síly, voda se nad tebou zavřela a utonul jsi. Teď už "
     "království nezachráníš..."_w;
 Text konec_cert =
@@ -41,23 +41,23 @@ Text konec_obr =
     "Prošel jsi bránou do hradu. Hned za ní na tebe číhal obr. Popadl tě do své obrovské "
     "dlaně a hodil tě do propasti za hradem..."_w;
 Text no_unif =
-    "Snažil ses prodrat trnitým křovím, ale trny ti roztrhaly šaty i kůži. Rány se ti "
+    "Snažil jsi se prodrat trnitým křovím, ale trny ti roztrhaly šaty i kůži. Rány se ti "
     "zanítily a zanedlouho jsi zemřel na otravu krve..."_w;
 Text no_retiz =
-    "Vydal ses pod bránu, ale jakmile jsi vstoupil pod její oblouk, zřítila se na tebe ostrá "
+    "Vydal jsi se pod bránu, ale jakmile jsi vstoupil pod její oblouk, zřítila se na tebe ostrá "
     "mříž a probodla tě. Byla to aspoň rychlá smrt..."_w;
 Text no_mapa =
     "Vešel jsi do neznámé pouště. Bloudil jsi dlouho a cestu zpět jsi už nenašel. "
     "Zemřel jsi žízní a vyčerpáním."_w;
 Text no_maska =
     "Vstoupil jsi do dolu. Plyn, který tu unikal, tě okamžitě omámil. Padl jsi do bezvědomí "
-    "a už ses neprobral. Tvůj život skončil v temném dole..."_w;
+    "a už jsi se neprobral. Tvůj život skončil v temném dole..."_w;
 
 Text no_pes = "Ihned, jak se objevil větší otvor v jeskyni, vyběhla z ní příšera a na místě tě roztrhala."_w;
 Text yes_pes =
     "Z jeskyně na tebe vyrazila strašlivá příšera. V tu ránu se však objevil vlk, kterému "
     "jsi kdysi pomohl. Vrhl se na ni, roztrhal ji na kusy, a když tak splatil svůj dluh, "
-    "zmizel v lese."_w;
+    "zase zmizel."_w;
 Text no_jed =
     "Chtěl jsi odtud odejít, ale krysa se vrhla na tvoje nohy. Za chvíly přiběhly další "
     "a už jsi jim nedokázal uniknout..."_w;
@@ -65,7 +65,7 @@ Text smrt_krysy =
     "Hodil jsi kryse maso. Jeho zápach přilákal další krysy. Jakmile sežraly maso, vrhly se "
     "na tebe. Neměl jsi jak uniknout..."_w;
 Text no_pochod =
-    "Byla tu tma jako v pytli. Šlápl jsi do hluboké jámy a zlomil sis nohu. Ven ses už "
+    "Byla tu tma jako v pytli. Šlápl jsi do hluboké jámy a zlomil jsi si nohu. Ven jsi se už "
     "nedostal a pomalu jsi tam umíral, sám a opuštěný..."_w;
 Text trollmost = "Chtěl jsi projít přes most, ale troll ti zastoupil cestu a nechce tě pustit dál."_w;
 Text nokriz =
@@ -77,15 +77,15 @@ Text nomovezamek =
     "Chtěl jsi projít kolem strážníka do zámku, ale ten tě zastavil a řekl ti, že tam nesmíš."_w;
 Text kralnodrak = "Nemůžeš jít na draka bez králova svolení!"_w;
 Text nokun =
-    "Vydal ses na horu pěšky. Cesta byla strmá, a když už jsi byl skoro nahoře, úplně "
-    "vyčerpaný jsi uklouzl a zřítil ses do propasti. Tady tvá cesta končí..."_w;
+    "Vydal jsi se na horu pěšky. Cesta byla strmá, a když už jsi byl skoro nahoře, úplně "
+    "vyčerpaný jsi uklouzl a zřítil jsi se do propasti. Tady tvá cesta končí..."_w;
 // The closing blank belongs to the text.
 Text nobrneni =
-    "Statečně ses vrhl na draka s diamantovým mečem v ruce. Neměl jsi však nic, co by tě "
+    "Statečně jsi se vrhl na draka s diamantovým mečem v ruce. Neměl jsi však nic, co by tě "
     "ochránilo před jeho plameny, a oheň tě spálil. Zemřel jsi jako hrdina, ale cíle jsi "
     "nedosáhl. "_w;
 Text sieg1 =
-    "Vrhl ses na draka s diamantovým mečem v ruce a bojoval jsi jako opravdový hrdina. Drak "
+    "Vrhl jsi se na draka s diamantovým mečem v ruce a bojoval jsi jako opravdový hrdina. Drak "
     "na tebe chrlil oheň, ale zlaté brnění tě před jeho plameny spolehlivě chránilo."_w;
 Text sieg2 = "Drak byl silný a tak to byl boj dlouhý a tuhý, ale nakonec jsi zvítězil!"_w;
 
@@ -129,7 +129,7 @@ Text outro_text =
     "Zbavil jsi zemi zla, které ji tak dlouho sužovalo. Král Dobroděj ti podle svého slibu "
     "dal polovinu království, ruku své dcery Jasněnky a k tomu jeden ze zázračných pramenů. "
     "Jeho léčivý nápoj vrátil radost všem lidem v zemi. Po králově smrti jsi vládl moudře a "
-    "spravedlivě a stal ses šťastným a váženým mužem. Tvůj sen se splnil a o tvých "
+    "spravedlivě a stal jsi se šťastným a váženým mužem. Tvůj sen se splnil a o tvých "
     "hrdinských činech si lidé v celé zemi vyprávěli ještě dlouhá léta."_w;
 
 // The empty text: clears the text window, and every text a record does without is this one.
