@@ -24,7 +24,7 @@ inline constexpr TextyMista texty_mist_01_40[] = {
      {""_w, ""_w},
      {"Kráva ani nezvedne hlavu a klidně přežvykuje dál."_w, ""_w}},
     // 6: the meadow behind the cottage
-    {6, "Jsi na malé pastvině za chalupou. Tráva je tu šťavnatá a celá louka kvete všemi barvami, až by sis do ní nejraději lehl a na nějakého draka úplně zapomněl."_w},
+    {6, "Jsi na malé pastvině za chalupou. Tráva je tu šťavnatá a celá louka kvete všemi barvami, až by jsi si do ní nejraději lehl a na nějakého draka úplně zapomněl."_w},
     // 7: father's beech wood
     {7, "Jsi v bukovém lese nedaleko chalupy. Tvůj otec tu od rána do večera kácí stromy a od jeho sekery lítají třísky na všechny strany."_w,
      {""_w, ""_w},
@@ -37,7 +37,7 @@ inline constexpr TextyMista texty_mist_01_40[] = {
     // 9: the near edge of the gorge
     {9, "Stojíš na skalnatém okraji strže. Je široká asi pět metrů a dno je tak hluboko, že ho ani nevidíš. Kdo by sem spadl, ten by se už nevrátil."_w,
      {"Strž jen tak přeskočit nepůjde."_w, ""_w},
-     {"Rád by sis s někým popovídal, jenže tady není nikdo, kdo by ti odpověděl."_w,
+     {"Rád by jsi si s někým popovídal, jenže tady není nikdo, kdo by ti odpověděl."_w,
       "Mluvíš do větru. Kolem jsou jen skály a hluboká strž a ty tě poslouchat nebudou."_w}},
     // 10: the far edge of the gorge
     {10, "Jsi na skalní plošině na druhé straně strže. Na sever odtud vede stezka ke skalám. Jestli se chceš vrátit, musíš zpátky přes spadlý strom."_w},
@@ -54,7 +54,7 @@ inline constexpr TextyMista texty_mist_01_40[] = {
     {14, "Jsi v temném jehličnatém lese. Je tu vlhko a šero, jako by sem slunce nikdy nesvítilo. Cesty odtud vedou zpátky na rozcestí, na kraj lesa a k domku čarodějnice."_w,
      {"Čarodějnice je prý velice moudrá. Ta by ti mohla poradit."_w, ""_w}},
     // 15: the clearing before the witch's house
-    {15, "Stojíš na mýtince před domkem čarodějnice. Čekal bys nějakou zpuchřelou chatrč, ale domek je k tvému překvapení čistý a upravený."_w,
+    {15, "Stojíš na mýtince před domkem čarodějnice. Čekal by jsi nějakou zpuchřelou chatrč, ale domek je k tvému překvapení čistý a upravený."_w,
      {"Čarodějnice se bát nemusíš. Je hodná a ví toho hodně."_w,
       "Zatím ti to jde dobře, jen tak dál!"_w}},
     // 16: inside the witch's house
@@ -67,7 +67,7 @@ inline constexpr TextyMista texty_mist_01_40[] = {
     {17, "Jsi na široké pláži. Písek je tu podivně rudý a nikde na něm nevidíš jedinou stopu, jako by sem ještě nikdo nevkročil. Od západu sem vítr přináší zápach hniloby."_w},
     // 18: the stinking west end of the beach
     {18, "Došel jsi na západní konec pláže. Dál už cesta nevede a zápach hniloby je tu tak silný, že se ti zvedá žaludek."_w,
-     {"Ten smrad je tak silný, že by ses tu neměl dlouho zdržovat."_w, ""_w}},
+     {"Ten smrad je tak silný, že by jsi se tu neměl dlouho zdržovat."_w, ""_w}},
     // 19: the mossy cliff at the east end of the lake
     {19, "Jsi u útesu na východním konci jezera. Skála je celá porostlá mechem a v písku pod ní je spousta stop, jako by se tu scházel celý kraj."_w},
     // 20: before the fisherman's hut
@@ -80,7 +80,7 @@ inline constexpr TextyMista texty_mist_01_40[] = {
     {22, "Jsi na lesním palouku. Kolem dokola jsou čerstvé pařezy, které přímo lákají k odpočinku, a tak si tu rád posedí leckterý pocestný."_w,
      {"Pocestný toho už hodně viděl. Možná by ti mohl poradit."_w,
       "Je tu příjemně a dobře se tu odpočívá, ale nezapomeň na svůj úkol."_w},
-     {"Příjemně sis s pocestným popovídal o všem možném."_w,
+     {"Příjemně jsi si s pocestným popovídal o všem možném."_w,
       "Pocestný ti prozradil: Zlatohříváka drží obr vysoko v horách a nejlepší zbraně najdeš ve městě bojovníků. Pak se rozloučil a odešel."_w}},
     // 23: the forest spring
     {23, "Jsi u studánky. Tohle je nejkrásnější místo v celém lese: čistá voda, zelené stromy kolem a ptáci, kteří tu zpívají jako o závod."_w,
@@ -101,7 +101,7 @@ inline constexpr TextyMista texty_mist_01_40[] = {
      {"Možná by se tu dalo něco chytit."_w, ""_w}},
     // 29: the brook, the girl
     {29, "Jsi u potoka, který napájí rybník. Voda je tak čistá, že vidíš každý kamínek na dně. U vody klečí mladá děvečka."_w,
-     {"Čím bys asi tak mohl děvečku potěšit?"_w, ""_w},
+     {"Čím by jsi asi tak mohl děvečku potěšit?"_w, ""_w},
      {"Děvečka se jen směje a na nic ti neodpoví."_w, ""_w}},
     // 30: the farmhouse
     {30, "Stojíš před velkým selským stavením. Omítka je čerstvě nabílená, po dvoře pobíhají slepice, husy a kachny a o všechno se tu stará sedlák."_w,
@@ -130,7 +130,7 @@ inline constexpr TextyMista texty_mist_01_40[] = {
     {37, "Jsi na malém hradním nádvoří. Kromě věže a nízké budovy tu nic není. Je tu takové ticho, že ti z něj běhá mráz po zádech."_w,
      {"Až přestane působit elixír neviditelnosti, obr tě najde. Nezdržuj se tu!"_w, ""_w}},
     // 38: the stable, the golden-maned horse
-    {38, "Jsi v koňské stáji. Stojí tu několik koní, ale jeden z nich se od ostatních hned liší: má zlatou hřívu, která se leskne i v šeru."_w,
+    {38, "Jsi v koňské stáji. V šeru tu přešlapuje několik obyčejných koní a všude voní seno. U hrazení v rohu mívá své místo kůň se zlatou hřívou."_w,
      {"Zlatohřívák je určitě ze všech koní nejlepší."_w, ""_w}},
     // 39: the dark tower with the broken stairs
     {39, "Jsi v temné kamenné věži. Světlo sem vrhají jen dvě pochodně na zdi. Schody nahoru jsou rozbité, takže dál se nedostaneš."_w,
