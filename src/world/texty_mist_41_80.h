@@ -28,7 +28,7 @@ inline constexpr TextyMista texty_mist_41_80[] = {
     {48, "Jsi u starého zlatého dolu. Na zemi se tu a tam ještě zatřpytí zlatý prach, ale horníci odsud odešli už dávno. Před tebou zeje temný vchod do dolu."_w,
      {"Z dolu se line zvláštní pach, ze kterého se ti až točí hlava."_w, ""_w}},
     // 49: inside the mine, full of gas
-    {49, "Jsi v mělkém dole. Vzduch je tu plný jedovatého plynu a nebýt masky, už by sis tu navždy zdříml. Vysoko nad tebou je ve stropě otvor, kterým sem prosvítá trocha světla."_w},
+    {49, "Jsi v mělkém dole. Vzduch je tu plný jedovatého plynu a nebýt masky, už by jsi si tu navždy zdříml. Vysoko nad tebou je ve stropě otvor, kterým sem prosvítá trocha světla."_w},
     // 50: the stone house
     {50, "Jsi v nízkém kamenném domě. Kdysi tu bydlel někdo zámožný, ale z jeho bohatství zbyly jen holé zdi a pár věcí, které se nikomu nechtělo odnést."_w},
     // 51: the straw hut
@@ -62,7 +62,7 @@ inline constexpr TextyMista texty_mist_41_80[] = {
     {61, "Jsi v hustém, zanedbaném lese. Ze všech stran se ozývají zvířecí skřeky, šustění a praskání větví. Mezi stromy na východě zahlédneš nějaký dům."_w,
      {"Ten pramen není jen tak obyčejná voda."_w, ""_w}},
     // 62: the forest edge at the chasm
-    {62, "Les tu náhle končí na kraji dlouhé a hluboké propasti. Druhá strana je tak daleko, že bys ji nepřeskočil ani s pořádným rozběhem."_w},
+    {62, "Les tu náhle končí na kraji dlouhé a hluboké propasti. Druhá strana je tak daleko, že by jsi ji nepřeskočil ani s pořádným rozběhem."_w},
     // 63: before the lonely house
     {63, "Stojíš před pěkným dřevěným domem uprostřed lesa. Vypadá udržovaně, a přesto z něj na tebe dýchá podivná opuštěnost a smutek."_w,
      {"Tohle není obyčejný dům. Buď opatrný!"_w, ""_w}},
@@ -70,9 +70,9 @@ inline constexpr TextyMista texty_mist_41_80[] = {
     {64, "Jsi v hlavní místnosti v přízemí domu. Všechno je tu čisté a uklizené, ale z něčeho tu na tebe jde nelidský chlad. U schodů do sklepa vedou dveře do vedlejší místnosti."_w,
      {"V té místnosti u schodů číhá něco nebezpečného."_w, ""_w}},
     // 65: the vampire's room
-    {65, "Vstoupil jsi do malé uklizené místnosti. Svěcený kříž, který neseš, se jasně rozzářil a upír, který tu číhal, před jeho světlem s vřískotem utekl."_w},
+    {65, "Jsi v malé uklizené místnosti. Jakmile jsi překročil práh, požehnaný kříž se jasně rozzářil a upír, který tu číhal, před jeho světlem s vřískotem utekl."_w},
     // 66: the edge of the royal town, the sick man
-    {66, "Jsi na kraji královského města před malým domkem. U jeho dveří sedí muž, který vypadá opravdu nemocně."_w,
+    {66, "Jsi na kraji královského města před malým domkem. Na lavici u jeho dveří sedí muž, kterého tu všichni znají jako nemocného."_w,
      {""_w, ""_w},
      {"Nemocný jen naříká, jak strašně je mu zle."_w,
       "Muž se na tebe usmál, požehnal ti a popřál ti hodně štěstí."_w}},
@@ -97,14 +97,14 @@ inline constexpr TextyMista texty_mist_41_80[] = {
     // 72: before the shoemaker's house
     {72, "Stojíš před domem starého ševce. Je vidět, že se mu nevede nejlépe. Na prahu má vystavené boty a čeká, jestli si od něj někdo nějaké koupí."_w,
      {"Nechceš si koupit boty? Určitě by se ti hodily."_w,
-      "Boty už sis koupil, další nepotřebuješ."_w},
+      "Boty už jsi si koupil, další nepotřebuješ."_w},
      {"Švec ti nabízí pěkné střevíce, a prý hodně levně."_w,
-      "Švec ti děkuje, že sis od něj střevíce koupil."_w}},
+      "Švec ti děkuje, že jsi si od něj střevíce koupil."_w}},
     // 73: the smithy
     {73, "Jsi v kovárně. Je tu horko k zalknutí a všude kolem visí umně vykované výrobky, jaké by jinde nikdo nesvedl. Kovář zrovna buší do rozžhaveného železa."_w,
      {"Kovář dokáže vykovat skoro cokoliv."_w, ""_w},
      {"Kovář povídá: Přines mi správný materiál, zaplať a já ti vykovám to nejodolnější brnění."_w,
-      "Kovář říká: Kdybys zase něco potřeboval, přijď. Hodně štěstí!"_w}},
+      "Kovář říká: Kdyby jsi zase něco potřeboval, přijď. Hodně štěstí!"_w}},
     // 74: the empty park
     {74, "Jsi v městském parku. Cestičky mezi keři jsou prázdné a nikde ani živáčka."_w},
     // 75: before the jeweller's house
@@ -125,7 +125,7 @@ inline constexpr TextyMista texty_mist_41_80[] = {
     {78, "Jsi v trůnním sále. Na trůnu sedí král, po jeho boku stojí dva rádci a u dveří hlídá dvojitá stráž."_w,
      {"Bez králova požehnání na draka nesmíš. A to si musíš zasloužit královským darem."_w,
       "Rozmysli si, jestli máš všechno, co na draka potřebuješ. Cesta zpátky už nebude."_w},
-     {"Král ti tak docela nevěří, že bys mohl draka přemoci."_w,
+     {"Král ti tak docela nevěří, že by jsi mohl draka přemoci."_w,
       "Král se raduje, že má v království tak statečné lidi, a slibuje ti za draka královskou odměnu."_w}},
     // 79: the foot of the dragon's mountain
     {79, "Jsi na úpatí dračí hory, u zázračného léčivého pramene. Nahoře čeká drak, takže tohle je tvoje poslední příležitost se na boj pořádně připravit."_w,
