@@ -1,5 +1,133 @@
-// Take and Drop. Not built yet: the buttons answer nothing.
+// Take and Drop: an item lying here goes into the hero's hands, or one he carries is put down here.
+#include <string>
+#include <vector>
+
+#include "platform/platform.h"
 #include "rovadedu.h"
 
-void vezmi_pr() {}
-void poloz_pr() {}
+namespace {
+constexpr int kviti = 36, klesti = 50, retizek_vec = 88, zlatohrivak = 104;
+constexpr int louka = 6, skaly = 13;  // where the flowers and the brushwood grow
+
+// The stored message is its prefix and blanks to make room for a name: prefix, name, full stop.
+std::string se_jmenem(Text sablona, int vec)
+{
+    std::string s(sablona);
+    s.erase(s.find_last_not_of(' ') + 1);
+    return s + ' ' + pouvec[vec].nazev + '.';
+}
+
+// One forward pass closes the single gap a removal leaves.
+template <size_t N>
+void zavri_mezeru(std::array<int32_t, N>& sloty, int pocet)
+{
+    for (int i = 0; i + 1 < pocet; ++i)
+        if (sloty[i] == 0) {
+            sloty[i] = sloty[i + 1];
+            sloty[i + 1] = 0;
+        }
+}
+
+void uvolni_mys()
+{
+    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    unscare_mouse();
+}
+
+int pocet_plnych(const int32_t* sloty, int nejvic)
+{
+    int n = 0;
+    while (n < nejvic && sloty[n] != 0) ++n;
+    return n;
+}
+
+std::vector<Text> jmena(const int32_t* sloty, int pocet)
+{
+    std::vector<Text> radky;
+    for (int i = 0; i < pocet; ++i) radky.push_back(pouvec[sloty[i]].nazev);
+    return radky;
+}
+}  // namespace
+
+void vezmi_pr()
+{
+    auto& veci = pozice[act_pos].veci;
+    if (veci[0] == 0) {
+        pis_text(nejde_vzit);
+        return;
+    }
+    if (predmety[poc_predm - 1] != 0) {  // asked before the list, also where nothing can be taken
+        pis_text(nemuz_vzit);
+        return;
+    }
+    const int n = pocet_plnych(veci.data(), static_cast<int>(veci.size()));
+    const int radek = vyber_fce("Vezmi", jmena(veci.data(), n), Forma::veci);
+    const int x = veci[radek];
+
+    if (pouvec[x].pevna) {  // persons, furniture, scenery
+        pis_text(se_jmenem(nevezmes, x).c_str());
+        rest(500);
+        uvolni_mys();
+        return;
+    }
+    if (x != kviti && x != klesti) veci[radek] = 0;  // those two never run out where they lie
+
+    if (x == zlatohrivak) {  // the horse is untied and runs off until it is needed: no action
+        zavri_mezeru(veci, 5);
+        kun = 1;
+        pis_text(pouvec[zlatohrivak].pouzij_text[0]);
+        rest(500);
+        print_popis();
+        uvolni_mys();
+        return;
+    }
+
+    pis_text(se_jmenem(vezmi, x).c_str());
+    for (int i = 0; i < poc_predm; ++i)
+        if (predmety[i] == 0) {
+            predmety[i] = x;
+            break;
+        }
+    if (x == retizek_vec) retizek = 1;
+    zavri_mezeru(veci, 5);
+    rest(500);
+    u_sebe();
+    print_popis();
+    ++ukony;
+    uvolni_mys();
+}
+
+void poloz_pr()
+{
+    auto& veci = pozice[act_pos].veci;
+    if (veci[4] != 0) {
+        pis_text(neni_misto);
+        return;
+    }
+    if (predmety[0] == 0) {
+        pis_text(nic_nemas);
+        return;
+    }
+    const int n = pocet_plnych(predmety.data(), poc_predm);
+    const int radek = vyber_fce("Poloz", jmena(predmety.data(), n), Forma::veci);
+    const int x = predmety[radek];
+    predmety[radek] = 0;
+
+    pis_text(se_jmenem(poloz, x).c_str());
+    // Flowers back on the meadow and brushwood back on the rocks merge into what grows there.
+    const bool do_zasoby = (x == kviti && act_pos == louka) || (x == klesti && act_pos == skaly);
+    if (!do_zasoby)
+        for (auto& v : veci)
+            if (v == 0) {
+                v = x;
+                break;
+            }
+    if (x == retizek_vec) retizek = 0;
+    zavri_mezeru(predmety, poc_predm);
+
+    rest(500);
+    u_sebe();
+    print_popis();
+    ++ukony;
+    uvolni_mys();
+}
