@@ -27,12 +27,12 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 6: chairs
     {6, "Dvě dřevěné židle. Otec je kdysi přilepil k podlaze, aby je maminka pořád nepřesouvala."_w},
     // 7: mother
-    {7, "Tvoje maminka sedí u stolu a látá děravé ponožky. Na nic jiného teď nemá ani pomyšlení."_w},
+    {7, "Tvoje maminka sedí u stolu a látá děravé ponožky. Koš s nimi je pořád plný, ať jich zašije kolik chce."_w},
     // 8: bedside table
     {8, "Malý noční stolek s jedním šuplíkem. Celý ho prožral červotoč."_w,
      "Otevřel jsi šuplík nočního stolku a pod hromádkou ponožek jsi našel nějaké fotky."_w},
     // 9: saucy photos
-    {9, "Lechtivé fotky spoře oděných slečen. Kdo by řekl, že je táta schovává v šuplíku!"_w, ""_w,
+    {9, "Lechtivé fotky spoře oděných slečen. Kdo by řekl, že je otec schovává v šuplíku!"_w, ""_w,
      {"Strčil jsi bezdomovci fotky pod nos. Aniž by otevřel oči, vytrhl ti je z ruky, přitiskl si je k sobě a chrápe dál."_w, ""_w, ""_w},
      "Chvíli jsi si prohlížel fotky, ale pak jsi se zastyděl a rychle je schoval."_w},
     // 10: parents' bed
@@ -47,7 +47,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
      {""_w, ""_w, ""_w},
      "Chtěl jsi se namalovat rtěnkou, ale včas jsi si uvědomil, jak by jsi pak vypadal."_w},
     // 13: freshly painted bench
-    {13, "Lavička před chalupou, čerstvě natřená na zeleno. Raději si na ni nesedej."_w,
+    {13, "Lavička před chalupou, čerstvě natřená zelenou barvou. Raději si na ni nesedej."_w,
      "Lavička je čerstvě natřená. Pod ní jsi našel štětec, který tam otec po práci zapomněl."_w},
     // 14: paint brush
     {14, "Štětec se zaschlou zelenou barvou. Chlupy má tvrdé jako dráty."_w, ""_w,
@@ -77,7 +77,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
      {"Oblékl jsi si uniformu seržanta. Sedí ti, jako by byla šitá na míru, a hned vypadáš odvážněji."_w, ""_w, ""_w}},
     // 22: priest's cassock
     {22, "Černá kněžská kutna z hrubé látky. Voní kadidlem a trochu i poustevníkem."_w, ""_w,
-     {"Oblékl jsi si kutnu. Vypadáš v ní jako opravdový mnich, jen ta zbožnost ti trochu chybí."_w, ""_w, ""_w}},
+     {"Oblékl jsi si kutnu. Vypadáš v ní jako opravdový kněz, jen ta zbožnost ti trochu chybí."_w, ""_w, ""_w}},
     // 23: golden armour
     {23, "Zlaté brnění, které ti ukoval kovář. Třpytí se, až oči přecházejí, a je to mistrovská práce."_w, ""_w,
      {"Oblékl jsi si zlaté brnění. Je těžké, ale cítíš se v něm jako skutečný rytíř."_w, ""_w, ""_w}},
@@ -143,7 +143,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 41: sleeping tramp
     {41, "Otrhaný bezdomovec spí na kraji cesty a chrápe, až se borovice třesou."_w},
     // 42: sleeping tramp with the photos
-    {42, "Bezdomovec chrápe dál a ve spánku k sobě tiskne tvoje fotky. Na tváři má blažený úsměv."_w,
+    {42, "Bezdomovec chrápe dál a ve spánku k sobě tiskne ty fotky. Na tváři má blažený úsměv."_w,
      "Bezdomovec se ve spánku převalil na bok a z kapsy mu vypadla lahev. Skutálela se až k tvým nohám."_w},
     // 43: bottle of herbal liqueur
     {43, "Lahev bylinného likéru. Stačí k ní přičichnout a hned je ti tepleji."_w, ""_w,
@@ -227,7 +227,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 68: fishing rod
     {68, "Stará rybářská udice s vlascem a háčkem."_w, ""_w,
      {""_w, ""_w, ""_w},
-     "Nahodil jsi udici do vzduchu. Nic jsi nechytil."_w},
+     "Nahodil jsi udici naprázdno, ale nic jsi nechytil."_w},
     // 69: hungry wayfarer
     {69, "Vyhublý pocestný sedí na pařezu a smutně si hladí prázdné břicho."_w},
     // 70: cheerful wayfarer
