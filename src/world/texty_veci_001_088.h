@@ -27,7 +27,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 6: chairs
     {6, "Dvě dřevěné židle. Otec je kdysi přilepil k podlaze, aby je maminka pořád nepřesouvala."_w},
     // 7: mother
-    {7, "Tvoje maminka sedí u stolu a látá děravé ponožky. Koš s nimi je pořád plný, ať jich zašije kolik chce."_w},
+    {7, "Tvoje maminka sedí u stolu a látá děravé ponožky. Koš s nimi je pořád plný, ať jich zašije, kolik chce."_w},
     // 8: bedside table
     {8, "Malý noční stolek s jedním šuplíkem. Celý ho prožral červotoč."_w,
      "Otevřel jsi šuplík nočního stolku a pod hromádkou ponožek jsi našel nějaké fotky."_w},

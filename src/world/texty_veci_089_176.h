@@ -30,10 +30,10 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
          {"Ukázal jsi drahokam klenotníkovi. Klenotník si ho dlouho prohlížel lupou, pak ho shrábl a vysázel ti za něj pár stříbrňáků."_w, ""_w, ""_w},
          "Drahokam se krásně třpytí, ale tady ti k ničemu není."_w},
     // 97: the pickaxe: the stone with the gem, the rubble in the mine
-    {97, "Těžký krumpáč se zrezivělým hrotem. S ním by ses prokopal i tvrdou zemí."_w,
+    {97, "Těžký krumpáč se zrezivělým hrotem. S ním by jsi se prokopal i tvrdou zemí."_w,
          ""_w,
          {"Vrazil jsi krumpáč pod velký kámen a vypáčil ho ze země. V jámě, kde ležel, se zatřpytil drahokam."_w,
-          "Pustil ses krumpáčem do sutin. Kopal jsi, až z tebe lil pot, a kus závalu jsi nakonec rozkopal."_w, ""_w},
+          "Pustil jsi se krumpáčem do sutin. Kopal jsi, až z tebe lil pot, a kus závalu jsi nakonec rozkopal."_w, ""_w},
          "Chvíli jsi krumpáčem mával kolem sebe, ale tady není co kopat."_w},
     // 98: the freezing devil
     {98, "Čert s rohy a dlouhým ocasem hlídá cestu. Celý se klepe zimou, drkotá zuby a fouká si do pracek."_w},
@@ -58,7 +58,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     {105, "Všude leží tlustá vrstva prachu. Sem už hodně dlouho nikdo nezavítal."_w},
     // 106: dirt in the tower, the torch in it
     {106, "Hromada špíny a smetí v koutě věže. Páchne to tak, že se jí raději nedotýkej."_w,
-          "V koutě je hromada špíny a smetí. Když ses v ní přehraboval, nahmatal jsi starou pochodeň."_w},
+          "V koutě je hromada špíny a smetí. Když jsi se v ní přehraboval, nahmatal jsi starou pochodeň."_w},
     // 107: the torch, out
     {107, "Stará pochodeň namočená ve smůle. Je zhasnutá a studená."_w,
           ""_w, {""_w, ""_w, ""_w},
@@ -75,7 +75,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 110: the trodden grass in the valley
     {110, "Tráva je tu na jednom místě podivně udupaná, jako by tu někdo dlouho přešlapoval."_w},
     // 111: the purse of gold: the smith's pay for the armour
-    {111, "Kožený měšec těžký od zlatých mincí. S takovým jměním by sis leccos pořídil."_w,
+    {111, "Kožený měšec těžký od zlatých mincí. S takovým jměním by jsi si leccos pořídil."_w,
           ""_w,
           {"Vysypal jsi kováři zlaťáky na kovadlinu. Kovář se hned dal do práce a za chvíli ti podal nádherné zlaté brnění."_w, ""_w, ""_w},
           "Zacinkal jsi měšcem, ale nikdo tu o tvoje zlaťáky nestojí."_w},
@@ -98,22 +98,22 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     {116, "Kus starého masa prosycený jedem. Smrdí ještě víc než předtím. Tohle už rozhodně jíst nebudeš."_w,
           ""_w,
           {"Hodil jsi kryse otrávené maso. Na zápach se seběhly další krysy, maso sežraly a za chvíli jedna po druhé pošly."_w, ""_w, ""_w},
-          "Tady není nikdo, komu bys otrávené maso hodil."_w},
+          "Tady není nikdo, komu by jsi otrávené maso hodil."_w},
     // 117: the town gate with the portcullis
     {117, "Kamenná brána s ostrou železnou mříží nad hlavou. Na oblouku je vytesáno: Projde jen ten, kdo má dobré srdce."_w},
     // 118: the gate of the warriors' town
     {118, "Stará kamenná brána města bojovníků. Kdysi ji hlídaly stráže, dnes jen vítr a prach."_w},
     // 119: the dry well
-    {119, "Stará kamenná studeň. Hodil jsi dolů kamínek, ale šplouchnutí se neozvalo. Je úplně vyschlá."_w},
+    {119, "Stará kamenná studeň. Když do ní hodíš kamínek, šplouchnutí se neozve. Je úplně vyschlá."_w},
     // 120: the monument, the uniform by it
     {120, "Bílý mramorový pomník na počest padlých bojovníků. Nápis je tak ošlehaný větrem, že ho nepřečteš."_w,
-          "Bílý mramorový pomník. U jeho podstavce jsi našel pečlivě složenou uniformu nějakého šikovatele."_w},
+          "Bílý mramorový pomník. U jeho podstavce jsi našel pečlivě složenou uniformu nějakého seržanta."_w},
     // 121: the short-sighted mage
     {121, "Starý mág s dlouhými vousy se sklání nad tlustou knihou. Nos má skoro mezi stránkami, a stejně nic nepřečte."_w},
     // 122: the mage with his glasses on
     {122, "Starý mág s brýlemi na nose. Konečně vidí na písmena a spokojeně listuje kouzelnou knihou."_w},
     // 123: the rubble in the mine
-    {123, "Hromada kamení a sutin zatarasila chodbu dolu. Holýma rukama bys ji odházel leda za sto let."_w},
+    {123, "Hromada kamení a sutin zatarasila chodbu dolu. Holýma rukama by jsi ji odházel leda za sto let."_w},
     // 124: the dug rubble, the gold in it
     {124, "Rozkopaná hromada sutin. Dál se krumpáčem nedostaneš, chodba je zavalená napořád."_w,
           "Rozkopané sutiny. Mezi kameny se něco zablesklo a vytáhl jsi z nich kus ryzího zlata."_w},
@@ -124,20 +124,20 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
           "Zlato je krásné, ale tady ti k ničemu není."_w},
     // 126: the high shelf, the key on it
     {126, "Vysoká polička na zdi, pokrytá prachem a pavučinami."_w,
-          "Vysoká polička na zdi. Když sis stoupl na špičky, nahmatal jsi na ní mosazný klíč."_w},
+          "Vysoká polička na zdi. Když jsi si stoupl na špičky, nahmatal jsi na ní mosazný klíč."_w},
     // 127: the brass key of the house in the forest
     {127, "Mosazný klíč s ozdobným ouškem. Musí patřit k nějakým pořádným dveřím."_w,
           ""_w,
           {"Zastrčil jsi klíč do dveří a otočil jím. Zámek cvakl a dům je odemčený. Klíč jsi nechal trčet v zámku."_w, ""_w, ""_w},
-          "Rozhlédl ses, ale nikde tu nejsou dveře, ke kterým by klíč pasoval."_w},
+          "Rozhlédl jsi se, ale nikde tu nejsou dveře, ke kterým by klíč pasoval."_w},
     // 128: the snake
-    {128, "Jedovatý had se vyhřívá na kameni. Když ses přiblížil, výhružně zasyčel. Raději ho nech být."_w},
+    {128, "Jedovatý had se vyhřívá na kameni. Když jsi se přiblížil, výhružně zasyčel. Raději ho nech být."_w},
     // 129: the old oak table
     {129, "Starý dubový stůl, rozviklaný a prožraný červotočem."_w},
     // 130: the piece of mirror
     {130, "Střep zrcadla. Vidíš v něm svou umouněnou tvář a rozcuchané vlasy."_w,
           ""_w, {""_w, ""_w, ""_w},
-          "Zahleděl ses do zrcátka. Nic užitečného jsi v něm neviděl, jen sám sebe."_w},
+          "Zahleděl jsi se do zrcátka. Nic užitečného jsi v něm neviděl, jen sám sebe."_w},
     // 131: the flat stone before the cave
     {131, "Velký plochý kámen opřený o skálu. Zpoza něj se ozývá hrozivé vrčení a řev nějakého zvířete."_w},
     // 132: the stone rolled aside
@@ -206,8 +206,8 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 156: the altar
     {156, "Oltář pokrytý bílou krajkou. Stojí na něm zlatý kalich a dvě hořící svíce."_w},
     // 157: the inn, the spade at its back
-    {157, "Zavřený hostinec s černou vlajkou nad dveřmi. Okenice jsou zabedněné a uvnitř je ticho."_w,
-          "Zavřený hostinec s černou vlajkou. Když jsi ho obešel, našel jsi u zadní zdi opřený rýč."_w},
+    {157, "Zavřený hostinec s černým praporem nad dveřmi. Okenice jsou zabedněné a uvnitř je ticho."_w,
+          "Zavřený hostinec s černým praporem. Když jsi ho obešel, našel jsi u zadní zdi opřený rýč."_w},
     // 158: the lime trees on the square
     {158, "Čtyři staré lípy uprostřed náměstí. V jejich stínu je příjemný chládek."_w},
     // 159: the silver coins: the shoemaker's shoes
