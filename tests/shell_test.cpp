@@ -9,8 +9,12 @@
 #include "platform/headless.h"
 #include "platform/music.h"
 #include "platform/platform.h"
+#include "platform/trace.h"
 #include "replay/replay.h"
 #include "rovadedu.h"
+#include "shell/shell.h"
+
+#include <csignal>
 
 namespace fs = std::filesystem;
 
@@ -146,4 +150,30 @@ TEST(Watcher, NoNewTrackWhileThePointerRestsOnAButton)
     is_soundcard = is_game = 0;
     win_bitmap = mouse_bitm1 = mouse_bitm2 = nullptr;
     allegro_exit();
+}
+
+TEST_F(Program, SignalEndsTheGameThroughTheNormalShutdown)
+{
+    select_backend(Backend::headless);
+    std::string screens;
+    set_trace_sink([&](const std::string& line) {
+        if (line.rfind("screen ", 0) == 0) screens += line.substr(7) + " ";
+    });
+    headless::set_poll_hook([] {
+        if (std::string(aktualni_obrazovka()) == "game") std::raise(SIGTERM);
+        else if (mouse_is_click) headless::set_mouse(320, 268, 1);  // Nová hra
+        else headless::set_mouse(320, 268, 0);
+    });
+    char name[] = "kralovanka";
+    char* argv[] = {name, nullptr};
+    testing::internal::CaptureStdout();
+    int status = kralovanka_main(1, argv);
+    std::string console = testing::internal::GetCapturedStdout();
+    headless::set_poll_hook(nullptr);
+    set_trace_sink(nullptr);
+    EXPECT_EQ(screens, "title game ");
+    EXPECT_EQ(status, 0);
+    EXPECT_EQ(console.rfind("     KRALOVANKA v.1.0\n\r", 0), 0u) << console;
+    EXPECT_EQ(is_game, 0);
+    EXPECT_EQ(win_bitmap, nullptr) << "everything start-up made is released";
 }

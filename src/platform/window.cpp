@@ -262,6 +262,7 @@ namespace platform_detail::window {
 int init()
 {
     start_time = Clock::now();
+    seed_random(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours turn SIGINT and SIGTERM into the normal shutdown
     reset_callbacks(0);
     return SDL_Init(0) == 0 ? 0 : -1;
