@@ -1,0 +1,83 @@
+// The uses that end the game or must not go the ordinary way: the cowshed fire, the flowers for
+// mother, the stone before the cave, the rat, and the dragon.
+#include "platform/platform.h"
+#include "rovadedu.h"
+
+namespace {
+constexpr int zapalky = 32, kviti = 36, vetev = 72, maso = 115, mec = 153;
+constexpr int chalupa = 1, chlev = 5, vyvysenina = 52, jeskyne = 53, vyklenek = 54, drak = 80;
+constexpr int odvaleny_kamen = 132, zlate_brneni = 23;
+
+// The flowers leave his hands and the gap they leave closes.
+void dej_kviti_mamince()
+{
+    for (int s = 0; s < poc_predm; ++s)
+        if (predmety[s] == kviti) {
+            predmety[s] = 0;
+            break;
+        }
+    for (int s = 0; s + 1 < poc_predm; ++s)
+        if (predmety[s] == 0) {
+            predmety[s] = predmety[s + 1];
+            predmety[s + 1] = 0;
+        }
+}
+
+int boj_s_drakem()
+{
+    if (oblek != zlate_brneni) {  // brave, but nothing stops the flames
+        pis_text(nobrneni);
+        rest(3000);
+        return 1;
+    }
+    pis_text(sieg1);
+    rest(5000);
+    pis_text(sieg2);
+    rest(5000);
+    view_outro();
+    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    do poll_mouse();  // the score stays until the player presses the button
+    while (!(mouse_b & 1));
+    return 1;
+}
+}  // namespace
+
+int konechrypou(int vec)
+{
+    if (vec == zapalky && act_pos == chlev) {  // the hay catches fire and the cottage burns down
+        pis_text(pouvec[zapalky].pouzij_text[0]);
+        return 1;
+    }
+    if (vec == kviti && act_pos == chalupa) {  // flowers for mother: she sings and will bake buns
+        if (mamkakviti) {
+            pis_text(pouvec[kviti].pouzij_text[1]);
+            return 2;
+        }
+        mamkakviti = 1;
+        pis_text(pouvec[kviti].pouzij_text[0]);
+        pozice[chalupa].mluv_stav = 1;
+        dej_kviti_mamince();
+        u_sebe();
+        return 2;
+    }
+    if (vec == vetev && act_pos == vyvysenina) {  // the branch levers the stone off the cave
+        pis_text(pouvec[vetev].pouzij_text[0]);
+        pozice[vyvysenina].veci[0] = odvaleny_kamen;
+        pozice[vyvysenina].pomoc_stav = 1;
+        pozice[vyvysenina].sousede[1] = jeskyne;
+        rest(3000);
+        // the monster of the cave rushes out; only the wolf he once helped can save him
+        if (pes) {
+            pis_text(yes_pes);
+            return 2;
+        }
+        pis_text(no_pes);
+        return 1;
+    }
+    if (vec == maso && act_pos == vyklenek) {  // the smell of raw meat brings the whole pack of rats
+        pis_text(smrt_krysy);
+        return 1;
+    }
+    if (vec == mec && act_pos == drak) return boj_s_drakem();
+    return 0;
+}

@@ -1,0 +1,70 @@
+// The victory screen over the game screen: how the story ends, then the score with its verdict.
+#include <string>
+
+#include "platform/platform.h"
+#include "rovadedu.h"
+#include "screen/lines.h"
+#include "shell/shell.h"
+
+namespace {
+constexpr int pocet_dobre = 800;  // this many actions or fewer earns the praise
+
+void vymaz(int x, int y, int w, int h)
+{
+    rectfill(win_bitmap, x, y, x + w - 1, y + h - 1, 0);
+    rectfill(screen, x, y, x + w - 1, y + h - 1, 0);
+}
+
+// Centred over the location panel, top at ypos + 120.
+void na_stred(const char* radek, int barva)
+{
+    const int x = (505 - text_length(font2(), radek)) / 2;
+    textout(win_bitmap, font2(), radek, x, ypos + 120, barva);
+    textout(screen, font2(), radek, x, ypos + 120, barva);
+}
+
+void odstavec(const char* text)
+{
+    for (const std::string& radek : rozdel_radky(font2(), text, 480)) {
+        ypos += 23;
+        na_stred(radek.c_str(), 133);
+    }
+}
+
+// Any press of the left button, over a clickable pixel or not.
+void cekej_na_tlacitko()
+{
+    do poll_mouse();
+    while (!(mouse_b & 1));
+}
+}  // namespace
+
+void view_outro()
+{
+    oznam_obrazovku("victory");
+    pis_text(notext);
+    ++ukony;  // the last blow counts too
+    print_ukon();
+
+    scare_mouse();
+    vymaz(19, 119, 479, 276);
+    ypos = -23;
+    na_stred(outro_nadpis, 10);
+    ypos += 23;
+    odstavec(outro_text);
+    unscare_mouse();
+    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    cekej_na_tlacitko();
+
+    scare_mouse();
+    vymaz(19, 119, 479, 276);  // the story goes, the title stays
+    const std::string zprava =
+        std::string(textend01) + std::to_string(ukony) + (ukony <= pocet_dobre ? textend03 : textend02);
+    ypos = 0;
+    odstavec(zprava.c_str());
+    ypos += 23 * 2;
+    textout(win_bitmap, font2(), Autor, 379, ypos + 120, 64);
+    textout(screen, font2(), Autor, 379, ypos + 120, 64);
+    unscare_mouse();
+    rest(500);
+}
