@@ -79,7 +79,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     {22, "Černá kněžská kutna z hrubé látky. Voní kadidlem a trochu i poustevníkem."_w, ""_w,
      {"Oblékl jsi si kutnu. Vypadáš v ní jako opravdový kněz, jen ta zbožnost ti trochu chybí."_w, ""_w, ""_w}},
     // 23: golden armour
-    {23, "Zlaté brnění, které ti ukoval kovář. Třpytí se, až oči přecházejí, a je to mistrovská práce."_w, ""_w,
+    {23, "Zlaté brnění, které ti vykoval kovář. Třpytí se, až oči přecházejí, a je to mistrovská práce."_w, ""_w,
      {"Oblékl jsi si zlaté brnění. Je těžké, ale cítíš se v něm jako skutečný rytíř."_w, ""_w, ""_w}},
     // 24: fine red clothes
     {24, "Krásné červené šaty z jemného sametu, šité u královského krejčího."_w, ""_w,
@@ -159,7 +159,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
      {"Podal jsi čarodějnici její kočku. Rozzářila se, přitiskla si ji k sobě a pořád ti děkuje."_w, ""_w, ""_w},
      "Pohladil jsi kočku. Spokojeně zavrněla, ale jinak se nic nestalo."_w},
     // 47: roast carp
-    {47, "Kapr upečený na ohni. Voní tak, že by se za něj leckdo upsal čertu."_w, ""_w,
+    {47, "Pečínka z kapra, kterého jsi upekl na ohni. Voní tak, že by se za ni leckdo upsal čertu."_w, ""_w,
      {"Dal jsi hladovému převozníkovi pečeného kapra. Hltavě ho snědl, přenechal ti svou loďku a šel si zdřímnout."_w, ""_w, ""_w},
      "Měl jsi chuť se do pečínky zakousnout, ale nakonec jsi si ji schoval na později."_w},
     // 48: hungry ferryman
