@@ -51,7 +51,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 103: hay in the stable
     {103, "Kupka čerstvého sena pro koně. Voní loukou a létem."_w},
     // 104: the golden-maned horse; taking it unties it
-    {104, "Nádherný kůň se zlatou hřívou, přivázaný k hrazení. Netrpělivě hrabe kopytem, jako by chtěl ven."_w,
+    {104, "Zlatohřívák, nádherný kůň se zlatou hřívou, přivázaný k hrazení. Netrpělivě hrabe kopytem, jako by chtěl ven."_w,
           ""_w,
           {"Odvázal jsi koně od hrazení. Vyběhl ven a zmizel v mlze. Ale neboj se, až ho budeš potřebovat, určitě se objeví!"_w, ""_w, ""_w}},
     // 105: dust in the tower
@@ -120,11 +120,11 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 125: the lump of gold: the smith's material
     {125, "Kus ryzího zlata velký jako pěst. Je těžký a krásně se leskne."_w,
           ""_w,
-          {"Položil jsi zlato před kováře. Kovář ho potěžkal a řekl, že by z něj ukoval pořádné brnění. Jenže práci mu musíš zaplatit."_w, ""_w, ""_w},
+          {"Položil jsi zlato před kováře. Kovář ho potěžkal a řekl, že by z něj vykoval pořádné brnění. Jenže práci mu musíš zaplatit."_w, ""_w, ""_w},
           "Zlato je krásné, ale tady ti k ničemu není."_w},
     // 126: the high shelf, the key on it
-    {126, "Vysoká polička na zdi, pokrytá prachem a pavučinami."_w,
-          "Vysoká polička na zdi. Když jsi si stoupl na špičky, nahmatal jsi na ní mosazný klíč."_w},
+    {126, "Vysoká police na zdi, pokrytá prachem a pavučinami."_w,
+          "Vysoká police na zdi. Když jsi si stoupl na špičky, nahmatal jsi na ní mosazný klíč."_w},
     // 127: the brass key of the house in the forest
     {127, "Mosazný klíč s ozdobným ouškem. Musí patřit k nějakým pořádným dveřím."_w,
           ""_w,
@@ -135,7 +135,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 129: the old oak table
     {129, "Starý dubový stůl, rozviklaný a prožraný červotočem."_w},
     // 130: the piece of mirror
-    {130, "Střep zrcadla. Vidíš v něm svou umouněnou tvář a rozcuchané vlasy."_w,
+    {130, "Zrcátko, vlastně jen střep rozbitého zrcadla. Vidíš v něm svou umouněnou tvář a rozcuchané vlasy."_w,
           ""_w, {""_w, ""_w, ""_w},
           "Zahleděl jsi se do zrcátka. Nic užitečného jsi v něm neviděl, jen sám sebe."_w},
     // 131: the flat stone before the cave
@@ -211,7 +211,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 158: the lime trees on the square
     {158, "Čtyři staré lípy uprostřed náměstí. V jejich stínu je příjemný chládek."_w},
     // 159: the silver coins: the shoemaker's shoes
-    {159, "Pár stříbrných mincí. Moc to není, ale na něco menšího by to stačit mohlo."_w,
+    {159, "Pár stříbrňáků od klenotníka. Moc to není, ale na něco menšího by to stačit mohlo."_w,
           ""_w,
           {"Zaplatil jsi ševci stříbrňáky. Švec se potěšeně uklonil a dal ti pár střevíců. Jsou trochu zaprášené, ale jinak pěkné."_w, ""_w, ""_w},
           "Přepočítal jsi stříbrňáky, ale tady za ně nic nekoupíš."_w},
