@@ -1,4 +1,55 @@
-// Go. Not built yet: the button answers nothing.
+// Go: the player picks a neighbour, the hero is there at once, and the move rules have their say. The
+// game loop draws the new place in its next pass.
+#include <vector>
+
+#include "platform/platform.h"
 #include "rovadedu.h"
 
-void jdi_do() {}
+namespace {
+constexpr int vrchol = 80;  // the dragon's mountain top: no way on, no way back
+
+struct Prechod {
+    int a, b;
+    const Text* popisek;
+};
+// Crossings whose two ends carry the same label get a label of their own, in either direction.
+const Prechod prechody[] = {{9, 10, &movestrz}, {11, 12, &movejezero}, {59, 60, &movemost}};
+
+Text radek_cesty(int odkud, int kam)
+{
+    for (const Prechod& p : prechody)
+        if ((odkud == p.a && kam == p.b) || (odkud == p.b && kam == p.a)) return *p.popisek;
+    return pozice[kam].nazev;
+}
+
+void uvolni_mys() { set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1); }
+}  // namespace
+
+void jdi_do()
+{
+    if (act_pos == vrchol) return;
+    const int odkud = act_pos;
+    const auto sousede = pozice[odkud].sousede;
+    std::vector<Text> radky;
+    for (int s : sousede) {
+        if (s == 0) break;
+        radky.push_back(radek_cesty(odkud, s));
+    }
+    if (radky.empty()) return;  // a place with no way out offers nothing, like the mountain top
+
+    const int radek = vyber_fce("Jdi", radky, Forma::mista);
+    act_pos = sousede[static_cast<size_t>(radek)];
+    if (konechrymove()) {
+        rest(300);
+        ++ukony;
+        uvolni_mys();
+        is_konec = -1;
+        rest(3000);
+        unscare_mouse();
+        return;
+    }
+    ++ukony;
+    rest(500);
+    uvolni_mys();
+    unscare_mouse();
+}
