@@ -158,6 +158,7 @@ private:
         if (drzi_) {  // a click's button is down for exactly one poll
             headless::set_mouse(mouse_x, mouse_y, 0);
             drzi_ = false;
+            return;  // and the game gets one pass without a click, as between a player's clicks
         }
         if (clock_ms() < cekej_do_) return;
         while (dalsi_ < skript_.radky.size()) {
