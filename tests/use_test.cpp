@@ -91,6 +91,15 @@ struct Use : GameScreen {
 };
 
 std::string u8(Text t) { return cp1250_to_utf8(t); }
+
+// How long the text window takes to write t: 200 ms, then 30 ms a character; the spaces where the
+// lines break are not written.
+uint64_t typing_ms(Text t)
+{
+    uint64_t ms = 200;
+    for (const std::string& line : rozdel_radky(font2(), t, 480)) ms += 30 * line.size();
+    return ms;
+}
 }  // namespace
 
 TEST_F(Use, WithEmptyHandsThereIsNothingToChoose)
@@ -300,6 +309,7 @@ TEST_F(Use, TheBackpackMakesRoomForTenAndIsNotCarried)
     EXPECT_EQ(predmety, (Ruce{5, 1, 4, 9}));
     EXPECT_EQ(posledni_text(), u8(pouvec[25].pouzij_text[0]));
     EXPECT_EQ(ukony, 1);
+    EXPECT_EQ(clock_ms() - when_written(), typing_ms(pouvec[25].pouzij_text[0]) + 200);
     expect_pointer_free();
 }
 
@@ -332,9 +342,7 @@ TEST_F(Use, EndingsTakeTheUseOverAndCountItOnce)
         EXPECT_EQ(ukony, 1);
         EXPECT_EQ(predmety, c.left);
         EXPECT_EQ(posledni_text(), u8(c.said));
-        uint64_t typed = 200;  // then 30 ms a character written; the spaces at line breaks are not
-        for (const std::string& line : rozdel_radky(font2(), c.said, 480)) typed += 30 * line.size();
-        EXPECT_EQ(clock_ms() - when_written(), typed + c.after_text);
+        EXPECT_EQ(clock_ms() - when_written(), typing_ms(c.said) + c.after_text);
         EXPECT_FALSE(redrawn("location"));
         int x1, y1, x2, y2;
         get_mouse_range(x1, y1, x2, y2);

@@ -15,10 +15,11 @@ void vymaz(int x, int y, int w, int h)
     rectfill(screen, x, y, x + w - 1, y + h - 1, 0);
 }
 
-// Centred over the location panel, top at ypos + 120.
+// Centred in the location panel, top at ypos + 120. A line is at most 479 pixels wide, so it never
+// reaches into the panel's frame.
 void na_stred(const char* radek, int barva)
 {
-    const int x = (505 - text_length(font2(), radek)) / 2;
+    const int x = 19 + (479 - text_length(font2(), radek)) / 2;
     textout(win_bitmap, font2(), radek, x, ypos + 120, barva);
     textout(screen, font2(), radek, x, ypos + 120, barva);
 }
