@@ -14,13 +14,7 @@ void postav_obrazovku()
 {
     oznam_obrazovku("game");
     scare_mouse();
-    set_palette(black_palette);
-    blit(data->bitmap(obj_hra), memory_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    blit(data->bitmap(obj_hra), win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    blit(memory_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    fade_in(*data->palette(obj_pal_hra), 1);
-    blit(data->bitmap(obj_mys1), mouse_bitm1, 0, 0, 0, 0, 16, 16);
-    blit(data->bitmap(obj_mys2), mouse_bitm2, 0, 0, 0, 0, 16, 16);
+    ukaz_pozadi(obj_hra, obj_pal_hra);
     u_sebe();
     print_ukon();
     unscare_mouse();

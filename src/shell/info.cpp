@@ -24,8 +24,7 @@ void view_info()
     blit(b.get(), win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     blit(b.get(), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     fade_in(*data->palette(obj_pal_hra), 1);
-    blit(data->bitmap(obj_mys1), mouse_bitm1, 0, 0, 0, 0, 16, 16);
-    blit(data->bitmap(obj_mys2), mouse_bitm2, 0, 0, 0, 0, 16, 16);
+    nacti_sipky();
     unscare_mouse();
     // Any press closes it, clickable pixel or not, even one still held from the click that opened it.
     do {

@@ -10,13 +10,7 @@
 void view_intro()
 {
     oznam_obrazovku("title");
-    set_palette(black_palette);
-    blit(data->bitmap(obj_titul), memory_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    blit(data->bitmap(obj_titul), win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    blit(memory_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    fade_in(*data->palette(obj_pal_titul), 1);
-    blit(data->bitmap(obj_mys1), mouse_bitm1, 0, 0, 0, 0, 16, 16);
-    blit(data->bitmap(obj_mys2), mouse_bitm2, 0, 0, 0, 0, 16, 16);
+    ukaz_pozadi(obj_titul, obj_pal_titul);
     unscare_mouse();
 }
 

@@ -1,0 +1,21 @@
+// How every full-screen picture of the game is put up.
+#include "platform/platform.h"
+#include "rovadedu.h"
+#include "shell/datafile.h"
+#include "shell/shell.h"
+
+void nacti_sipky()
+{
+    blit(data->bitmap(obj_mys1), mouse_bitm1, 0, 0, 0, 0, 16, 16);
+    blit(data->bitmap(obj_mys2), mouse_bitm2, 0, 0, 0, 0, 16, 16);
+}
+
+void ukaz_pozadi(int obrazek, int paleta)
+{
+    set_palette(black_palette);
+    blit(data->bitmap(obrazek), memory_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    blit(data->bitmap(obrazek), win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    blit(memory_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    fade_in(*data->palette(paleta), 1);
+    nacti_sipky();
+}
