@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # The window game's CPU share while it waits on the title screen, measured over 10 s under Xvfb.
 # Usage: bench/idle_cpu.sh [BUILD_DIR]   (default: build). Prints the share of one core.
-# Set SDL_FRAMEBUFFER_ACCELERATION=0 to keep SDL off llvmpipe (the default under Xvfb goes through it).
+# Under Xvfb SDL picks its OpenGL renderer (Mesa's llvmpipe); SDL_RENDER_DRIVER=software takes its own.
 set -euo pipefail
 build=${1:-build}
 game=$(cd "$build/game" && pwd)
