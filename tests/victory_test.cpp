@@ -98,7 +98,8 @@ TEST_F(VictoryScreen, StoryThenTheScoreWithTheVerdictForTheCount)
         Text verdict;
     };
     // The last blow is counted before the score is shown.
-    const Case cases[] = {{0, "1", textend03}, {799, "800", textend03}, {800, "801", textend02}, {12344, "12345", textend02}};
+    const Case cases[] = {
+        {0, "1", textend03}, {799, "800", textend03}, {800, "801", textend02}, {12344, "12345", textend02}};
     for (const Case& c : cases) {
         SCOPED_TRACE(c.shown);
         at_press.clear();
@@ -118,10 +119,12 @@ TEST_F(VictoryScreen, StoryThenTheScoreWithTheVerdictForTheCount)
         // Even the longest lines keep off the frame around the panel, on both pages.
         for (const BITMAP* b : {static_cast<const BITMAP*>(&at_press[0]), static_cast<const BITMAP*>(win_bitmap)})
             for (int y = 97; y <= 418; ++y)
-                for (int x : {0, 5, 10, 14, 18, 498, 502, 506, 510}) ASSERT_EQ(b->line(y)[x], before.line(y)[x]) << x << "," << y;
+                for (int x : {0, 5, 10, 14, 18, 498, 502, 506, 510})
+                    ASSERT_EQ(b->line(y)[x], before.line(y)[x]) << x << "," << y;
 
         const std::string score = std::string(textend01) + c.shown + c.verdict;
-        const std::string other = std::string(textend01) + c.shown + (c.verdict == textend02 ? textend03 : textend02);
+        const Text other_verdict = c.verdict == textend02 ? textend03 : textend02;
+        const std::string other = std::string(textend01) + c.shown + other_verdict;
         EXPECT_TRUE(same_but_the_counter(*win_bitmap, score_page(story, score))) << "the score page";
         EXPECT_FALSE(same_but_the_counter(*win_bitmap, score_page(story, other)));
         EXPECT_EQ(screen->pixels, win_bitmap->pixels) << "everything is drawn into both";

@@ -31,7 +31,7 @@ int slot_s(int vec, int slotu)
 // Taking it out is enough at these places, whatever comes of the use itself.
 void ucinek_vyberu(int vec)
 {
-    if (act_pos == 11 && vec == 47) {  // the ferryman smells the roast carp and rows off with the boat
+    if (act_pos == 11 && vec == 47) {  // the ferryman has his roast carp: he leaves the boat and sleeps
         lodka = -1;
         pozice[11].mluv_stav = 2;
     }
@@ -65,48 +65,48 @@ constexpr int kde_co(int misto, int vec) { return misto * 1000 + vec; }
 int32_t co_zbude(int vec)
 {
     switch (kde_co(act_pos, vec)) {
-    case kde_co(22, 37):  // the wayfarer eats the buns and leaves his old glasses; he will talk once the witch has
+    case kde_co(22, 37):  // the fed wayfarer leaves his old glasses, and will talk once the witch has
         pozice[9].mluv_stav = 1;
         if (pozice[16].pomoc_stav == 1) pozice[22].mluv_stav = 1;
         return 71;
-    case kde_co(23, 75): return hrnicek_vody;   // the cup filled at the forest spring
-    case kde_co(61, 75): return hrnicek_siry;   // the cup filled at the hot sulphur spring
-    case kde_co(28, 84):                        // a carp on the baited rod
+    case kde_co(23, 75): return hrnicek_vody;  // the cup filled at the forest spring
+    case kde_co(61, 75): return hrnicek_siry;  // the cup filled at the hot sulphur spring
+    case kde_co(28, 84):  // a carp on the baited rod
         pozice[28].pomoc_stav = 2;
         return 86;
-    case kde_co(24, 86): return 47;             // the carp roasted on the fire
-    case kde_co(29, 36):                        // the girl takes the flowers and gives the chain with the cross
+    case kde_co(24, 86): return 47;  // the carp roasted on the fire
+    case kde_co(29, 36):  // the girl gives the chain with the cross for the flowers
         pozice[29].pomoc_stav = 2;
         retizek = 1;
         return 88;
-    case kde_co(30, 74):                        // the farmer has his spade handle and goes to dig
+    case kde_co(30, 74):  // the farmer has his spade handle and goes to dig
         pozice[30].mluv_stav = 2;
         return 0;
-    case kde_co(32, 55):                        // the hermit gives his cassock for the figurine
+    case kde_co(32, 55):  // the hermit gives his cassock for the figurine
         pozice[32].pomoc_stav = 2;
         return 22;
-    case kde_co(47, 71):                        // the mage sees again and gives the elixir
+    case kde_co(47, 71):  // the mage sees again and gives the elixir
         pozice[47].mluv_stav = 1;
         return elixir;
-    case kde_co(66, 141):                        // the sick man is cured and gives his cross
+    case kde_co(66, 141):  // the sick man is cured and gives his cross
         pozice[66].mluv_stav = 1;
         return 148;
-    case kde_co(68, 148): return 151;            // the cross blessed in the church
-    case kde_co(72, 159):                        // the shoemaker sells the shoes
+    case kde_co(68, 148): return 151;  // the cross blessed in the church
+    case kde_co(72, 159):  // the shoemaker sells the shoes
         pozice[72].pomoc_stav = 1;
         pozice[72].mluv_stav = 1;
         return 18;
-    case kde_co(73, 111):                        // the smith forges the golden armour
+    case kde_co(73, 111):  // the smith forges the golden armour
         pozice[73].mluv_stav = 1;
         return 23;
-    case kde_co(75, 96):                        // the jeweller pays for the gem in silver
+    case kde_co(75, 96):  // the jeweller pays for the gem in silver
         pozice[75].pomoc_stav = 1;
         return 159;
-    case kde_co(77, 64):                        // the tailor makes the red clothes for the pearl
+    case kde_co(77, 64):  // the tailor makes the red clothes for the pearl
         pozice[77].pomoc_stav = 2;
         pozice[77].mluv_stav = 1;
         return 24;
-    case kde_co(78, 136):                        // the king takes the chest of jewels and will hear about the dragon
+    case kde_co(78, 136):  // the king has his jewels and lets him go for the dragon
         pozice[78].pomoc_stav = 1;
         pozice[78].mluv_stav = 1;
         return 0;
