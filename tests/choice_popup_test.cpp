@@ -18,17 +18,6 @@ struct Bod {
     int x = -1, y = -1;
 };
 
-// The topmost ink of a row's text on the screen: the pointer placed there touches it.
-Bod inkoust_radku(int k)
-{
-    const OtevrenaVolba& v = otevrena_volba();
-    const int top = v.prvni_y + v.rozestup * k;
-    for (int y = top; y < top + v.rozestup; ++y)
-        for (int x = v.x0; x < v.x0 + v.w; ++x)
-            if (getpixel(screen, x, y) == 150) return {x, y};
-    return {};
-}
-
 struct ChoicePopup : GameScreen {
     std::vector<std::string> traced;
     void SetUp() override
@@ -61,12 +50,7 @@ struct ChoicePopup : GameScreen {
         return r;
     }
     // Holds the button on row k's text.
-    static void press_row(int k)
-    {
-        Bod b = inkoust_radku(k);
-        ASSERT_GE(b.x, 0) << "row " << k << " shows no clickable text";
-        GameScreen::press_at(b.x, b.y);
-    }
+    static void press_row(int k) { ASSERT_TRUE(::press_row(k)) << "row " << k << " shows no clickable text"; }
 };
 
 std::vector<Text> rows_of(int n)
@@ -166,11 +150,12 @@ TEST_F(ChoicePopup, RowFollowsThePointersYNotTheTextTheProbeTouches)
     for (int k : {1, 2}) {
         SCOPED_TRACE(k);
         int r = run(rows_of(3), Forma::veci, [&](int) {
-            Bod ink = inkoust_radku(k);
+            int ink_x = -1, ink_y = -1;
+            ASSERT_TRUE(ink_of_row(k, ink_x, ink_y));
             const int band_top = otevrena_volba().prvni_y + 23 * k;
-            ASSERT_GT(ink.y - 7, band_top - 23) << "the font's ink starts too low for this case";
-            ASSERT_LT(ink.y - 7, band_top) << "the font's ink starts too low for this case";
-            GameScreen::press_at(ink.x, ink.y - 7);  // the probe reaches 7 pixels down onto row k's text
+            ASSERT_GT(ink_y - 7, band_top - 23) << "the font's ink starts too low for this case";
+            ASSERT_LT(ink_y - 7, band_top) << "the font's ink starts too low for this case";
+            GameScreen::press_at(ink_x, ink_y - 7);  // the probe reaches 7 pixels down onto row k's text
         });
         EXPECT_EQ(r, k - 1);
         unscare_mouse();

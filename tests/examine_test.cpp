@@ -15,15 +15,6 @@
 #include "game_fixture.h"
 
 namespace {
-void press_row(int k)
-{
-    const OtevrenaVolba& v = otevrena_volba();
-    const int top = v.prvni_y + v.rozestup * k;
-    for (int y = top; y < top + v.rozestup; ++y)
-        for (int x = v.x0; x < v.x0 + v.w; ++x)
-            if (getpixel(screen, x, y) == 150) return GameScreen::press_at(x, y);
-}
-
 struct Examine : GameScreen {
     std::vector<std::string> traced;
     OtevrenaVolba seen;

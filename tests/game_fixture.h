@@ -4,10 +4,16 @@
 
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <string>
+
+#include "actions/choice_popup.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "rovadedu.h"
 #include "shell/datafile.h"
+
+#include <unistd.h>
 
 struct GameScreen : ::testing::Test {
     DatafilePtr df;
@@ -48,4 +54,55 @@ struct GameScreen : ::testing::Test {
     {
         headless::set_mouse(x, y, mouse_is_click ? 1 : 0);
     }
+};
+
+// The topmost pixel of row k's text in the open choice popup: a pointer placed there touches it.
+// False when the row has no clickable text (or no popup is open).
+inline bool ink_of_row(int k, int& x, int& y)
+{
+    const OtevrenaVolba& v = otevrena_volba();
+    const int top = v.prvni_y + v.rozestup * k;
+    for (int py = top; py < top + v.rozestup; ++py)
+        for (int px = v.x0; px < v.x0 + v.w; ++px)
+            if (getpixel(screen, px, py) == 150) {
+                x = px;
+                y = py;
+                return true;
+            }
+    return false;
+}
+
+// Holds the button on row k's text of the open popup (see GameScreen::press_at); false when it has none.
+inline bool press_row(int k)
+{
+    int x, y;
+    if (!ink_of_row(k, x, y)) return false;
+    GameScreen::press_at(x, y);
+    return true;
+}
+
+// A folder of the test's own as the working folder, optionally holding (links to) the game's files,
+// removed again afterwards.
+class ScratchFolder {
+public:
+    explicit ScratchFolder(const std::string& name, bool game_files = true)
+        : old_(std::filesystem::current_path()),
+          dir_(std::filesystem::temp_directory_path() / ("kralovanka-" + name + "-" + std::to_string(::getpid())))
+    {
+        std::filesystem::create_directories(dir_);
+        if (game_files)
+            for (const char* f : {"data.dat", "intro.mod", "music1.mod", "music2.mod", "music3.mod", "music4.mod"})
+                std::filesystem::create_symlink(std::filesystem::path(GAME_DIR) / f, dir_ / f);
+        std::filesystem::current_path(dir_);
+    }
+    ~ScratchFolder()
+    {
+        std::filesystem::current_path(old_);
+        std::filesystem::remove_all(dir_);
+    }
+    ScratchFolder(const ScratchFolder&) = delete;
+    ScratchFolder& operator=(const ScratchFolder&) = delete;
+
+private:
+    std::filesystem::path old_, dir_;
 };

@@ -14,16 +14,6 @@
 #include "game_fixture.h"
 
 namespace {
-// Holds the button on the topmost ink of row k of the open popup.
-void press_row(int k)
-{
-    const OtevrenaVolba& v = otevrena_volba();
-    const int top = v.prvni_y + v.rozestup * k;
-    for (int y = top; y < top + v.rozestup; ++y)
-        for (int x = v.x0; x < v.x0 + v.w; ++x)
-            if (getpixel(screen, x, y) == 150) return GameScreen::press_at(x, y);
-}
-
 struct Go : GameScreen {
     std::vector<std::string> traced;
     OtevrenaVolba seen;  // the popup as it stood when it first waited

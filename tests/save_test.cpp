@@ -13,21 +13,7 @@ namespace fs = std::filesystem;
 namespace {
 // Each test works in a folder of its own, as the game works in its working folder.
 struct SaveFile : GameScreen {
-    fs::path old_cwd, dir;
-    void SetUp() override
-    {
-        GameScreen::SetUp();
-        old_cwd = fs::current_path();
-        dir = fs::temp_directory_path() / ("kralovanka-save-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        fs::current_path(dir);
-    }
-    void TearDown() override
-    {
-        fs::current_path(old_cwd);
-        fs::remove_all(dir);
-        GameScreen::TearDown();
-    }
+    ScratchFolder folder{"save", false};
 };
 
 void play_a_little()

@@ -12,6 +12,7 @@
 #include "platform/trace.h"
 #include "replay/replay.h"
 #include "rovadedu.h"
+#include "game_fixture.h"
 #include "shell/shell.h"
 
 #include <csignal>
@@ -20,21 +21,7 @@ namespace fs = std::filesystem;
 
 namespace {
 struct Program : ::testing::Test {
-    fs::path old_cwd, dir;
-    void SetUp() override
-    {
-        old_cwd = fs::current_path();
-        dir = fs::temp_directory_path() / ("kralovanka-shell-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        for (const char* f : {"data.dat", "intro.mod", "music1.mod", "music2.mod", "music3.mod", "music4.mod"})
-            fs::create_symlink(fs::path(GAME_DIR) / f, dir / f);
-        fs::current_path(dir);
-    }
-    void TearDown() override
-    {
-        fs::current_path(old_cwd);
-        fs::remove_all(dir);
-    }
+    ScratchFolder folder{"shell"};
 
     // Runs the script; returns the trace.
     std::string run(const std::string& script, std::vector<std::string> args = {}, int want_status = 0)

@@ -53,10 +53,7 @@ struct TakeDrop : GameScreen {
             }
             if (!open) popups.push_back(v.rows);
             open = true;
-            const int top = v.prvni_y + v.rozestup * k;
-            for (int y = top; y < top + v.rozestup; ++y)
-                for (int x = v.x0; x < v.x0 + v.w; ++x)
-                    if (getpixel(screen, x, y) == 150) return press_at(x, y);
+            if (press_row(k)) return;
             ADD_FAILURE() << "row " << k << " has no clickable text";
             throw QuitRequest{};
         });

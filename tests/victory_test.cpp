@@ -138,21 +138,7 @@ TEST_F(VictoryScreen, StoryThenTheScoreWithTheVerdictForTheCount)
 namespace {
 // The whole program in a folder of its own holding the game's files and a game saved on the summit.
 struct EndingFromASave : ::testing::Test {
-    fs::path old_cwd, dir;
-    void SetUp() override
-    {
-        old_cwd = fs::current_path();
-        dir = fs::temp_directory_path() / ("kralovanka-victory-" + std::to_string(::getpid()));
-        fs::create_directories(dir);
-        for (const char* f : {"data.dat", "intro.mod", "music1.mod", "music2.mod", "music3.mod", "music4.mod"})
-            fs::create_symlink(fs::path(GAME_DIR) / f, dir / f);
-        fs::current_path(dir);
-    }
-    void TearDown() override
-    {
-        fs::current_path(old_cwd);
-        fs::remove_all(dir);
-    }
+    ScratchFolder folder{"victory"};
     // Saves a game standing before the dragon with the sword, in the given clothes, after n actions.
     static void save_on_the_summit(int32_t clothes, int32_t n)
     {
