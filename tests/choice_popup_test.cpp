@@ -18,20 +18,7 @@ struct Bod {
     int x = -1, y = -1;
 };
 
-struct ChoicePopup : GameScreen {
-    std::vector<std::string> traced;
-    void SetUp() override
-    {
-        GameScreen::SetUp();
-        install_int(mouse_click, 100);
-        show_mouse(screen);
-        set_trace_sink([this](const std::string& l) { traced.push_back(l); });
-    }
-    void TearDown() override
-    {
-        set_trace_sink(nullptr);
-        GameScreen::TearDown();
-    }
+struct ChoicePopup : WatchedGameScreen {
     // Runs the popup; step(poll) drives the mouse at every poll of its wait.
     int run(const std::vector<Text>& rows, Forma f, std::function<void(int)> step)
     {

@@ -15,22 +15,9 @@
 #include "game_fixture.h"
 
 namespace {
-struct Examine : GameScreen {
-    std::vector<std::string> traced;
+struct Examine : WatchedGameScreen {
     OtevrenaVolba seen;
 
-    void SetUp() override
-    {
-        GameScreen::SetUp();
-        install_int(mouse_click, 100);
-        show_mouse(screen);
-        set_trace_sink([this](const std::string& l) { traced.push_back(l); });
-    }
-    void TearDown() override
-    {
-        set_trace_sink(nullptr);
-        GameScreen::TearDown();
-    }
     // Examines row k of the list at location z.
     void prozkoumej(int z, int k)
     {

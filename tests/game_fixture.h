@@ -6,10 +6,12 @@
 
 #include <filesystem>
 #include <string>
+#include <vector>
 
 #include "actions/choice_popup.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/trace.h"
 #include "rovadedu.h"
 #include "shell/datafile.h"
 
@@ -53,6 +55,23 @@ struct GameScreen : ::testing::Test {
     static void press_at(int x, int y)
     {
         headless::set_mouse(x, y, mouse_is_click ? 1 : 0);
+    }
+};
+
+// The game screen with the pointer watcher running, the pointer shown, and the trace kept.
+struct WatchedGameScreen : GameScreen {
+    std::vector<std::string> traced;
+    void SetUp() override
+    {
+        GameScreen::SetUp();
+        install_int(mouse_click, 100);
+        show_mouse(screen);
+        set_trace_sink([this](const std::string& l) { traced.push_back(l); });
+    }
+    void TearDown() override
+    {
+        set_trace_sink(nullptr);
+        GameScreen::TearDown();
     }
 };
 

@@ -14,22 +14,9 @@
 #include "game_fixture.h"
 
 namespace {
-struct Go : GameScreen {
-    std::vector<std::string> traced;
+struct Go : WatchedGameScreen {
     OtevrenaVolba seen;  // the popup as it stood when it first waited
 
-    void SetUp() override
-    {
-        GameScreen::SetUp();
-        install_int(mouse_click, 100);
-        show_mouse(screen);
-        set_trace_sink([this](const std::string& l) { traced.push_back(l); });
-    }
-    void TearDown() override
-    {
-        set_trace_sink(nullptr);
-        GameScreen::TearDown();
-    }
     // Go from where the hero stands, choosing row k.
     void jdi(int z, int k)
     {
