@@ -4,6 +4,7 @@
 
 #include <array>
 #include <cstdint>
+#include <span>
 #include <vector>
 
 #include "cp1250.h"
@@ -66,6 +67,15 @@ extern Text neni_nic, vidis_tu, nejde_prozk, nejde_vzit, nemuz_vzit, neni_misto,
 
 // World model.
 void data_init();
+// Whether item vec is in one of the usable inventory slots.
+bool nese(int vec);
+// Whether item vec lies at location misto.
+bool lezi(int misto, int vec);
+// One closing-up pass after a removal: an empty slot takes the next one's item, from the first slot
+// to the second-last, so the list is packed again.
+void zavri_mezery(std::span<int32_t> sloty);
+// The usable inventory slots.
+std::span<int32_t> ruce();
 
 // ---- Program shell ---------------------------------------------------------------------------------
 

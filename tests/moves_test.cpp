@@ -29,7 +29,7 @@ struct Moves : GameScreen {
     }
 };
 
-void nese(int vec) { predmety[1] = vec; }
+void dej_do_ruky(int vec) { predmety[1] = vec; }
 
 struct Tah {
     const char* co;
@@ -69,12 +69,12 @@ TEST_F(Moves, EachRuleKillsRefusesOrLetsThrough)
         {"portcullis without the chain", 43, 42, nic, Tah::smrt, no_retiz},
         {"portcullis with the chain", 42, 43, [] { retizek = 1; }, Tah::projde, nullptr},
         {"desert without the map", 46, 47, nic, Tah::smrt, no_mapa},
-        {"desert back with the map", 47, 46, [] { nese(91); }, Tah::projde, nullptr},
+        {"desert back with the map", 47, 46, [] { dej_do_ruky(91); }, Tah::projde, nullptr},
         {"map beyond the usable slots", 46, 47, [] { predmety[5] = 91; }, Tah::smrt, no_mapa},
         {"mine without the mask", 48, 49, nic, Tah::smrt, no_maska},
-        {"mine with the mask", 48, 49, [] { nese(60); }, Tah::projde, nullptr},
+        {"mine with the mask", 48, 49, [] { dej_do_ruky(60); }, Tah::projde, nullptr},
         {"vampire without the cross", 64, 65, nic, Tah::smrt, nokriz},
-        {"vampire with the cross", 64, 65, [] { nese(151); }, Tah::projde, nullptr},
+        {"vampire with the cross", 64, 65, [] { dej_do_ruky(151); }, Tah::projde, nullptr},
         {"troll on the bridge", 59, 60, nic, Tah::zpet, trollmost, 2000, 59},
         {"troll driven off", 59, 60, [] { pozice[59].veci[0] = 138; }, Tah::projde, nullptr},
         {"back over the bridge past the troll", 60, 59, nic, Tah::projde, nullptr},
@@ -83,14 +83,14 @@ TEST_F(Moves, EachRuleKillsRefusesOrLetsThrough)
         {"leaving the rat's niche", 54, 55, nic, Tah::smrt, no_jed},
         {"leaving the niche the other way", 54, 53, nic, Tah::smrt, no_jed},
         {"the rat gone", 54, 55, [] { pozice[54].veci[0] = 135; }, Tah::projde, nullptr},
-        {"dark passage without a flame", 55, 57, [] { nese(107); }, Tah::smrt, no_pochod},
-        {"dark passage with the torch burning", 55, 57, [] { nese(108); }, Tah::projde, nullptr},
+        {"dark passage without a flame", 55, 57, [] { dej_do_ruky(107); }, Tah::smrt, no_pochod},
+        {"dark passage with the torch burning", 55, 57, [] { dej_do_ruky(108); }, Tah::projde, nullptr},
         {"south passage lands in the mine", 57, 58, nic, Tah::smrt, no_maska, 0, 49},
-        {"south passage with the mask", 57, 58, [] { nese(60); }, Tah::projde, nullptr, 0, 49},
+        {"south passage with the mask", 57, 58, [] { dej_do_ruky(60); }, Tah::projde, nullptr, 0, 49},
         {"mountain on foot", 79, 80, nic, Tah::smrt, nokun},
         {"mountain on the horse", 79, 80, [] { kun = 1; }, Tah::projde, nullptr},
         // The first matching rule decides alone: the mask rule comes before the rat's.
-        {"into the mine from the niche", 54, 49, [] { nese(60); }, Tah::projde, nullptr},
+        {"into the mine from the niche", 54, 49, [] { dej_do_ruky(60); }, Tah::projde, nullptr},
         {"an ordinary move", 1, 3, nic, Tah::projde, nullptr},
     };
     for (const Tah& t : tahy) {
@@ -164,7 +164,7 @@ TEST_F(Moves, TorchLeftBehindGoesOutWhateverBecomesOfTheMove)
     }
     // Carried, it burns on.
     data_init();
-    nese(108);
+    dej_do_ruky(108);
     EXPECT_EQ(tahni(1, 3), 0);
     EXPECT_EQ(predmety[1], 108);
 }

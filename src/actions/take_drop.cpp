@@ -17,17 +17,6 @@ std::string se_jmenem(Text sablona, int vec)
     return s + ' ' + pouvec[vec].nazev + '.';
 }
 
-// One forward pass closes the single gap a removal leaves.
-template <size_t N>
-void zavri_mezeru(std::array<int32_t, N>& sloty, int pocet)
-{
-    for (int i = 0; i + 1 < pocet; ++i)
-        if (sloty[i] == 0) {
-            sloty[i] = sloty[i + 1];
-            sloty[i + 1] = 0;
-        }
-}
-
 void uvolni_mys()
 {
     set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
@@ -73,7 +62,7 @@ void vezmi_pr()
     if (x != kviti && x != klesti) veci[radek] = 0;  // those two never run out where they lie
 
     if (x == zlatohrivak) {  // the horse is untied and runs off until it is needed: no action
-        zavri_mezeru(veci, 5);
+        zavri_mezery(veci);
         kun = 1;
         pis_text(pouvec[zlatohrivak].pouzij_text[0]);
         rest(500);
@@ -89,7 +78,7 @@ void vezmi_pr()
             break;
         }
     if (x == retizek_vec) retizek = 1;
-    zavri_mezeru(veci, 5);
+    zavri_mezery(veci);
     rest(500);
     u_sebe();
     print_popis();
@@ -123,7 +112,7 @@ void poloz_pr()
                 break;
             }
     if (x == retizek_vec) retizek = 0;
-    zavri_mezeru(predmety, poc_predm);
+    zavri_mezery(ruce());
 
     rest(500);
     u_sebe();

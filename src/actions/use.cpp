@@ -11,15 +11,6 @@ constexpr int prazdny_hrnicek = 75, hrnicek_vody = 78, hrnicek_siry = 141, elixi
 constexpr int studanka = 76, pramen = 139;
 constexpr int kviti = 36, batoh = 25, mec = 153;
 
-void zavri_mezeru_v_rukou()
-{
-    for (int s = 0; s + 1 < poc_predm; ++s)
-        if (predmety[s] == 0) {
-            predmety[s] = predmety[s + 1];
-            predmety[s + 1] = 0;
-        }
-}
-
 // The first usable inventory slot holding the item, or -1.
 int slot_s(int vec, int slotu)
 {
@@ -47,7 +38,7 @@ bool obleci(int vec)
         poc_predm = 10;
         pis_text(pouvec[vec].pouzij_text[0]);
         if (int s = slot_s(vec, 10); s >= 0) predmety[s] = 0;
-        zavri_mezeru_v_rukou();
+        zavri_mezery(ruce());
         u_sebe();
         return true;
     }
@@ -146,7 +137,7 @@ void uspech(int vec, int k)
     if (v.priznak == 0) {
         const int32_t zbude = co_zbude(vec);
         if (int s = slot_s(vec, poc_predm); s >= 0) predmety[s] = zbude;
-        zavri_mezeru_v_rukou();
+        zavri_mezery(ruce());
     }
     print_popis();
     u_sebe();

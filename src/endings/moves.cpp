@@ -13,18 +13,6 @@ constexpr int brana = 101, brana_neviditelny = 102, pochoden = 107, pochoden_hor
 constexpr int kamen_jeskyne = 133, krysa = 134, troll = 137, dum_zamceny = 144, kriz = 151;
 constexpr int kral_obdarovany = 174;
 
-bool nese(int vec)
-{
-    const int sloty = std::clamp(poc_predm, 0, static_cast<int32_t>(predmety.size()));
-    return std::find(predmety.begin(), predmety.begin() + sloty, vec) != predmety.begin() + sloty;
-}
-
-bool lezi(int misto, int vec)
-{
-    const auto& v = pozice[misto].veci;
-    return std::find(v.begin(), v.end(), vec) != v.end();
-}
-
 bool v_prvnim(int misto, int vec) { return pozice[misto].veci[0] == vec; }
 
 bool mezi(int z, int kam, int a, int b) { return (z == a && kam == b) || (z == b && kam == a); }

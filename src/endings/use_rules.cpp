@@ -16,11 +16,7 @@ void dej_kviti_mamince()
             predmety[s] = 0;
             break;
         }
-    for (int s = 0; s + 1 < poc_predm; ++s)
-        if (predmety[s] == 0) {
-            predmety[s] = predmety[s + 1];
-            predmety[s + 1] = 0;
-        }
+    zavri_mezery(ruce());
 }
 
 int boj_s_drakem()

@@ -178,13 +178,6 @@ private:
         drzi_ = true;
     }
 
-    bool nese(long v) const
-    {
-        for (int i = 0; i < poc_predm && i < static_cast<int>(predmety.size()); ++i)
-            if (predmety[i] == v) return true;
-        return false;
-    }
-
     // Carries out one command; true when it gave the program input (a click, a press, a wait).
     bool proved(const Radek& r)
     {
@@ -202,17 +195,14 @@ private:
         case Prikaz::expect_screen: over(r, r.text == aktualni_obrazovka(), std::string("screen is ") + aktualni_obrazovka()); return false;
         case Prikaz::expect_pos: over(r, act_pos == r.a, "pos is " + std::to_string(act_pos)); return false;
         case Prikaz::expect_ukony: over(r, ukony == r.a, "ukony is " + std::to_string(ukony)); return false;
-        case Prikaz::expect_carried: over(r, nese(r.a), "item " + std::to_string(r.a) + " is not carried"); return false;
-        case Prikaz::expect_not_carried: over(r, !nese(r.a), "item " + std::to_string(r.a) + " is carried"); return false;
+        case Prikaz::expect_carried: over(r, nese(static_cast<int>(r.a)), "item " + std::to_string(r.a) + " is not carried"); return false;
+        case Prikaz::expect_not_carried: over(r, !nese(static_cast<int>(r.a)), "item " + std::to_string(r.a) + " is carried"); return false;
         case Prikaz::expect_worn:
             over(r, obuv == r.a || oblek == r.a, "worn are " + std::to_string(obuv) + " and " + std::to_string(oblek));
             return false;
-        case Prikaz::expect_lies: {
-            bool lezi = false;
-            for (int32_t v : pozice[act_pos].veci) lezi |= v == r.a;
-            over(r, lezi, "item " + std::to_string(r.a) + " does not lie at " + std::to_string(act_pos));
+        case Prikaz::expect_lies:
+            over(r, lezi(act_pos, static_cast<int>(r.a)), "item " + std::to_string(r.a) + " does not lie at " + std::to_string(act_pos));
             return false;
-        }
         case Prikaz::expect_text:
             over(r, posledni_text().find(r.text) != std::string::npos, "the text window says: " + posledni_text());
             return false;
