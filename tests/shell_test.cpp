@@ -164,3 +164,10 @@ TEST_F(Program, SignalEndsTheGameThroughTheNormalShutdown)
     EXPECT_EQ(is_game, 0);
     EXPECT_EQ(win_bitmap, nullptr) << "everything start-up made is released";
 }
+
+TEST_F(Program, TitleComesBackFromAGameWithoutItsMusic)
+{
+    // A long game, then the title for a few seconds: the intro does not start again on its own at once.
+    std::string t = run("title new\nwait 600000\nquit\nyes\nwait 3000\nexpect screen title\n");
+    EXPECT_EQ(count(t, "music intro.mod"), 1) << t;
+}

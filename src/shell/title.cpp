@@ -59,6 +59,7 @@ void titulni_smycka()
 
         if (is_load) {
             nahrat();
+            posledni = clock_ms();
         } else if ((mouse_b & 1) && mouse_is_click) {
             switch (titul_hit(mouse_y)) {
             case TitulniVolba::nova_hra:
@@ -80,6 +81,7 @@ void titulni_smycka()
                 is_konec1 = -1;
                 break;
             }
+            posledni = clock_ms();  // the time spent in a game or a screen is not the title's waiting
         }
     } while (!is_konec1);
 }
