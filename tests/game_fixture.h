@@ -100,6 +100,64 @@ inline bool press_row(int k)
     return true;
 }
 
+// A trace line and the virtual time it came at.
+struct Udalost {
+    uint64_t cas;
+    std::string radek;
+};
+
+// The game screen for the verbs: the watcher running, the pointer shown, the trace kept with its
+// times, and a way to run a verb that holds the button on one row of any popup it opens.
+struct VerbScreen : GameScreen {
+    std::vector<Udalost> traced;
+    std::vector<std::vector<std::string>> popups;  // the rows of every popup that opened
+
+    void SetUp() override
+    {
+        GameScreen::SetUp();
+        install_int(mouse_click, 100);
+        show_mouse(screen);
+        set_trace_sink([this](const std::string& l) { traced.push_back({clock_ms(), l}); });
+    }
+    void TearDown() override
+    {
+        set_trace_sink(nullptr);
+        GameScreen::TearDown();
+    }
+
+    // Runs the verb; whenever its popup is open the button is held on the text of row k. With
+    // press_after the button also goes down every other poll while no popup is open (the victory
+    // screen waits for it).
+    void run(void (*verb)(), int k = 0, bool press_after = false)
+    {
+        int polls = 0;
+        bool open = false;
+        headless::set_poll_hook([&, k, press_after] {
+            if (++polls > 100000) throw QuitRequest{};
+            const OtevrenaVolba& v = otevrena_volba();
+            if (v.rows.empty()) {
+                open = false;
+                return headless::set_mouse(mouse_x, mouse_y, press_after ? polls % 2 : 0);
+            }
+            if (!open) popups.push_back(v.rows);
+            open = true;
+            if (press_row(k)) return;
+            ADD_FAILURE() << "row " << k << " has no clickable text";
+            throw QuitRequest{};
+        });
+        ASSERT_NO_THROW(verb());
+        headless::set_poll_hook(nullptr);
+    }
+
+    void expect_pointer_free()
+    {
+        int x1, y1, x2, y2;
+        get_mouse_range(x1, y1, x2, y2);
+        EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({0, 0, 639, 479}));
+        EXPECT_TRUE(mouse_visible());
+    }
+};
+
 // A folder of the test's own as the working folder, optionally holding (links to) the game's files,
 // removed again afterwards.
 class ScratchFolder {

@@ -17,58 +17,7 @@ namespace {
 using Veci = std::array<int32_t, 5>;
 using Ruce = std::array<int32_t, 10>;
 
-struct Udalost {
-    uint64_t cas;
-    std::string radek;
-};
-
-struct TakeDrop : GameScreen {
-    std::vector<Udalost> traced;
-    std::vector<std::vector<std::string>> popups;  // the rows of every popup that opened
-
-    void SetUp() override
-    {
-        GameScreen::SetUp();
-        install_int(mouse_click, 100);
-        show_mouse(screen);
-        set_trace_sink([this](const std::string& l) { traced.push_back({clock_ms(), l}); });
-    }
-    void TearDown() override
-    {
-        set_trace_sink(nullptr);
-        GameScreen::TearDown();
-    }
-
-    // Runs the verb; whenever its popup is open the button is held on the text of row k.
-    void run(void (*verb)(), int k = 0)
-    {
-        int polls = 0;
-        bool open = false;
-        headless::set_poll_hook([&, k] {
-            if (++polls > 100000) throw QuitRequest{};
-            const OtevrenaVolba& v = otevrena_volba();
-            if (v.rows.empty()) {
-                open = false;
-                return headless::set_mouse(mouse_x, mouse_y, 0);
-            }
-            if (!open) popups.push_back(v.rows);
-            open = true;
-            if (press_row(k)) return;
-            ADD_FAILURE() << "row " << k << " has no clickable text";
-            throw QuitRequest{};
-        });
-        ASSERT_NO_THROW(verb());
-        headless::set_poll_hook(nullptr);
-    }
-
-    void expect_pointer_free()
-    {
-        int x1, y1, x2, y2;
-        get_mouse_range(x1, y1, x2, y2);
-        EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({0, 0, 639, 479}));
-        EXPECT_TRUE(mouse_visible());
-    }
-};
+struct TakeDrop : VerbScreen {};
 
 std::string u8(Text t) { return cp1250_to_utf8(t); }
 }  // namespace

@@ -17,11 +17,6 @@
 namespace {
 using Ruce = std::array<int32_t, 10>;
 
-struct Udalost {
-    uint64_t cas;
-    std::string radek;
-};
-
 struct UseRules : GameScreen {
     std::vector<Udalost> texts;  // what was written, and when
     void SetUp() override

@@ -18,50 +18,13 @@ namespace {
 using Veci = std::array<int32_t, 5>;
 using Ruce = std::array<int32_t, 10>;
 
-struct Udalost {
-    uint64_t cas;
-    std::string radek;
-};
-
-struct Use : GameScreen {
-    std::vector<Udalost> traced;
-    int popups = 0;
-
-    void SetUp() override
-    {
-        GameScreen::SetUp();
-        install_int(mouse_click, 100);
-        show_mouse(screen);
-        set_trace_sink([this](const std::string& l) { traced.push_back({clock_ms(), l}); });
-    }
-    void TearDown() override
-    {
-        set_trace_sink(nullptr);
-        GameScreen::TearDown();
-    }
-
-    // Uses the item in inventory slot k: the button is held on row k's text while the popup is open,
-    // and once more after it (a victory screen waits for it).
+struct Use : VerbScreen {
+    // Uses the item in inventory slot k; the button is held on row k's text while the popup is open,
+    // and pressed again after it (a victory screen waits for it).
     void use(int k)
     {
         traced.clear();
-        int polls = 0;
-        bool open = false;
-        headless::set_poll_hook([&, k] {
-            if (++polls > 100000) throw QuitRequest{};
-            const OtevrenaVolba& v = otevrena_volba();
-            if (v.rows.empty()) {
-                open = false;
-                return headless::set_mouse(mouse_x, mouse_y, polls % 2);
-            }
-            if (!open) ++popups;
-            open = true;
-            if (press_row(k)) return;
-            ADD_FAILURE() << "row " << k << " has no clickable text";
-            throw QuitRequest{};
-        });
-        ASSERT_NO_THROW(pouzij_pr());
-        headless::set_poll_hook(nullptr);
+        run(pouzij_pr, k, true);
     }
 
     bool redrawn(const std::string& what) const
@@ -78,13 +41,6 @@ struct Use : GameScreen {
         return 0;
     }
 
-    void expect_pointer_free()
-    {
-        int x1, y1, x2, y2;
-        get_mouse_range(x1, y1, x2, y2);
-        EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({0, 0, 639, 479}));
-        EXPECT_TRUE(mouse_visible());
-    }
 };
 
 std::string u8(Text t) { return cp1250_to_utf8(t); }
@@ -105,7 +61,7 @@ TEST_F(Use, WithEmptyHandsThereIsNothingToChoose)
     const uint64_t t0 = clock_ms();
     use(0);
     EXPECT_EQ(posledni_text(), u8(nejde_pouzit));
-    EXPECT_EQ(popups, 0);
+    EXPECT_TRUE(popups.empty());
     EXPECT_EQ(ukony, 0);
     EXPECT_EQ(clock_ms() - t0, 200 + 30 * std::string(nejde_pouzit).size() + 200);
 }
