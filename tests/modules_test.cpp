@@ -9,7 +9,6 @@
 #include <cstdio>
 #include <fstream>
 #include <ostream>
-#include <regex>
 #include <string>
 #include <vector>
 
@@ -123,16 +122,30 @@ TEST_P(EachModule, PlaysCleanlyForItsLength)
     EXPECT_LT(longest_quiet(r), 1.0) << "a silence gap";
 }
 
+// The value of a "Name : value" line of xmp's report, or "".
+static std::string field(const std::string& report, const std::string& name)
+{
+    for (size_t at = report.find(name); at != std::string::npos; at = report.find(name, at + 1)) {
+        size_t colon = report.find(':', at + name.size());
+        size_t end = report.find('\n', at);
+        if (colon == std::string::npos || colon > end) continue;
+        if (report.find_first_not_of(' ', at + name.size()) != colon) continue;
+        size_t start = report.find_first_not_of(' ', colon + 1);
+        return report.substr(start, end == std::string::npos ? std::string::npos : end - start);
+    }
+    return "";
+}
+
 TEST_P(EachModule, TheXmpCommandReadsItAlike)
 {
     ASSERT_TRUE(have_xmp_command()) << "the xmp command is missing: install the Debian package xmp";
     const Expected& e = GetParam();
     const std::string out = run_command("xmp --load-only -v '" + path_of(e.file) + "' 2>&1");
-    std::smatch m;
-    ASSERT_TRUE(std::regex_search(out, m, std::regex("Module type *: *([^\\n]*)"))) << out;
-    EXPECT_NE(m[1].str().find("M.K."), std::string::npos) << m[1].str();
-    ASSERT_TRUE(std::regex_search(out, m, std::regex("Duration *: *([0-9]+)min([0-9]+)s"))) << out;
-    const int xmp_seconds = std::stoi(m[1].str()) * 60 + std::stoi(m[2].str());
+    const std::string type = field(out, "Module type");
+    EXPECT_NE(type.find("M.K."), std::string::npos) << out;
+    int minutes = -1, seconds = -1;
+    ASSERT_EQ(std::sscanf(field(out, "Duration").c_str(), "%dmin%ds", &minutes, &seconds), 2) << out;
+    const int xmp_seconds = minutes * 60 + seconds;
 
     Module* ours = load_mod(path_of(e.file).c_str());
     ASSERT_NE(ours, nullptr);
