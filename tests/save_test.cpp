@@ -51,6 +51,43 @@ TEST_F(SaveFile, RoundTripKeepsTheChangingWorld)
     EXPECT_EQ(pozice[52].sousede[1], 53) << "the open way to the cave is derived again";
 }
 
+// The file is read by offsets, so a field written to the wrong byte (and read back from the same
+// wrong byte) would pass a round trip yet spoil every save made by another build.
+TEST_F(SaveFile, EveryValueStandsAtItsOffset)
+{
+    old_pos = 11, act_pos = 12, obuv = 16, oblek = 23, poc_predm = 10;
+    mamkakviti = 1, lodka = -1, pes = 1, retizek = 0, kun = 1;
+    ukony = 0x1234 + 65536 * 3;
+    predmety = {5, 88, 36, 0, 0, 0, 0, 0, 0, 104};
+    pouvec[0].skryta = 7;
+    pouvec[2].skryta = 37;
+    pouvec[176].skryta = 9;
+    pozice[0].pomoc_stav = 1, pozice[0].mluv_stav = 2, pozice[0].veci = {61, 62, 63, 64, 65};
+    pozice[80].pomoc_stav = 2, pozice[80].mluv_stav = 1, pozice[80].veci = {66, 67, 68, 69, 70};
+    const UlozenaHra b = zapis_hru();
+
+    struct Case { int offset; int value; const char* what; };
+    for (Case c : {Case{0, 11, "old_pos"}, Case{1, 12, "act_pos"}, Case{2, 16, "obuv"}, Case{3, 23, "oblek"},
+                   Case{4, 10, "poc_predm"}, Case{5, 1, "mamkakviti"}, Case{6, 255, "lodka"}, Case{7, 1, "pes"},
+                   Case{8, 0, "retizek"}, Case{9, 1, "kun"}, Case{10, 0x34, "ukony, low byte"},
+                   Case{11, 0x12, "ukony, high byte"}, Case{12, 5, "slot 0"}, Case{13, 88, "slot 1"},
+                   Case{21, 104, "slot 9"}, Case{22, 7, "skryta of item 0"}, Case{24, 37, "skryta of item 2"},
+                   Case{198, 9, "skryta of item 176"}, Case{199, 1, "hint state at 0"},
+                   Case{200, 2, "talk state at 0"}, Case{201, 61, "first item at 0"},
+                   Case{205, 65, "last item at 0"}, Case{199 + 7 * 80, 2, "hint state at 80"},
+                   Case{199 + 7 * 80 + 1, 1, "talk state at 80"}, Case{199 + 7 * 80 + 2, 66, "first item at 80"},
+                   Case{765, 70, "last item at 80"}})
+        EXPECT_EQ(b[c.offset], c.value) << c.what << " at byte " << c.offset;
+
+    uint8_t x = 0;
+    for (int i = 0; i < 766; ++i) x ^= b[i];
+    EXPECT_EQ(b[767], x) << "the check value is the xor of everything before the check bytes";
+    ukony = 1;
+    const UlozenaHra other = zapis_hru();
+    EXPECT_NE(other[767], b[767]);
+    EXPECT_EQ(other[766] ^ other[767], b[766] ^ b[767]) << "the second check byte hides it under one fixed mask";
+}
+
 TEST_F(SaveFile, AnyDamagedByteOrImpossibleValueIsRefused)
 {
     play_a_little();
