@@ -208,3 +208,23 @@ TEST_F(ChoicePopup, ClosingLeavesNoTraceAndTheReplaySeesItsRows)
     EXPECT_EQ(screen->pixels, before.pixels);
     EXPECT_EQ(traced, std::vector<std::string>{"popup Vezmi: nůž | stůl"});
 }
+
+TEST_F(ChoicePopup, WithNoRowsItReturnsAtOnceAndDrawsNothing)
+{
+    // There would be no row to click, ever: the popup must not open and wait for one.
+    const BITMAP before = *win_bitmap;
+    set_mouse_range(10, 20, 300, 400);
+    const uint64_t t0 = clock_ms();
+    int polls = 0;
+    const int r = run({}, Forma::veci, [&](int) { ++polls; });
+    EXPECT_EQ(r, -1);
+    EXPECT_EQ(polls, 0);
+    EXPECT_EQ(clock_ms(), t0);
+    EXPECT_EQ(win_bitmap->pixels, before.pixels);
+    EXPECT_TRUE(mouse_visible()) << "the pointer is neither hidden nor left hidden";
+    int x1, y1, x2, y2;
+    get_mouse_range(x1, y1, x2, y2);
+    EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({10, 20, 300, 400}));
+    EXPECT_TRUE(traced.empty());
+    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+}
