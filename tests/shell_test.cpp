@@ -2,6 +2,8 @@
 // messages, the music of the title and of a game.
 #include <gtest/gtest.h>
 
+#include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
@@ -170,4 +172,54 @@ TEST_F(Program, TitleComesBackFromAGameWithoutItsMusic)
     // A long game, then the title for a few seconds: the intro does not start again on its own at once.
     std::string t = run("title new\nwait 600000\nquit\nyes\nwait 3000\nexpect screen title\n");
     EXPECT_EQ(count(t, "music intro.mod"), 1) << t;
+}
+
+// The story stands centred line under line below its heading, and any press ends the screen.
+struct InfoScreen : GameScreen {};
+
+TEST_F(InfoScreen, StoryLinesStandCentredBelowTheHeading)
+{
+    int polls = 0;
+    std::vector<uint64_t> when;
+    headless::set_poll_hook([&] {
+        when.push_back(clock_ms());
+        headless::set_mouse(5, 5, ++polls >= 3 ? 1 : 0);  // no button there
+    });
+    view_info();
+    EXPECT_EQ(polls, 3) << "the first press closes it";
+    for (size_t i = 1; i < when.size(); ++i) EXPECT_GE(when[i] - when[i - 1], 10u) << "it looks every 10 ms";
+    EXPECT_EQ(get_palette(), black_palette) << "faded out";
+    EXPECT_FALSE(mouse_visible());
+
+    const FONT* f = font2();
+    auto ink_in = [&](int colour, int x1, int y1, int x2, int y2) {
+        int n = 0;
+        for (int y = std::max(y1, 0); y <= std::min(y2, SCREEN_H - 1); ++y)
+            for (int x = std::max(x1, 0); x <= std::min(x2, SCREEN_W - 1); ++x)
+                if (getpixel(win_bitmap, x, y) == colour) ++n;
+        return n;
+    };
+    const int head_w = text_length(f, info_text);
+    EXPECT_GT(ink_in(10, 320 - head_w / 2, 50, 320 - head_w / 2 + head_w - 1, 50 + f->h - 1), 0);
+    EXPECT_EQ(ink_in(10, 0, 0, 639, 479), ink_in(10, 320 - head_w / 2, 50, 320 - head_w / 2 + head_w - 1, 50 + f->h - 1))
+        << "the heading is centred on x 320 at y 50";
+
+    // Each line of the story is within its 22-pixel row, centred in x 20-638, and nothing else is written.
+    int in_rows = 0, lines = 0;
+    for (int n = 1; n <= 17; ++n) {
+        const int top = 72 + 22 * n;
+        int x1 = SCREEN_W, x2 = -1;
+        for (int y = top; y < top + 22; ++y)
+            for (int x = 0; x < SCREEN_W; ++x)
+                if (getpixel(win_bitmap, x, y) == 64) x1 = std::min(x1, x), x2 = std::max(x2, x);
+        if (x2 < 0) break;
+        ++lines;
+        EXPECT_GE(x1, 20) << "line " << n;
+        EXPECT_LE(x2, 638) << "line " << n;
+        EXPECT_LE(std::abs((x1 + x2) - (20 + 638)), 2 * 6) << "line " << n << " is centred";
+        in_rows += ink_in(64, 0, top, 639, top + 21);
+    }
+    EXPECT_GE(lines, 5) << "the story takes several lines";
+    EXPECT_EQ(in_rows, ink_in(64, 0, 0, 639, 479)) << "no story ink outside the rows from y 94";
+    EXPECT_EQ(ink_in(64, 0, 0, 639, 93), 0);
 }
