@@ -2,6 +2,7 @@
 // confirmation, the game loop's rules and the events of talking.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <functional>
 
 #include "platform/headless.h"
@@ -90,6 +91,33 @@ TEST_F(GameScreen, ItemSentenceForNoneOneTwoAndThreeItems)
         {{1, 2, 3, 0, 0}, " Vidíš tu nůž, stůl a pec."},
     };
     for (const Case& c : cases) EXPECT_EQ(cp1250_to_utf8(veta_o_vecech(c.veci)), c.want);
+}
+
+TEST_F(GameScreen, LocationPanelIsWipedAndWrittenLineUnderLineFromItsCorner)
+{
+    rectfill(win_bitmap, 19, 119, 497, 302, 77);  // whatever the last location left there
+    rectfill(win_bitmap, 19, 319, 497, 410, 64);  // a text in the window
+    const BITMAP before = *win_bitmap;
+    act_pos = 1;
+    print_popis();
+
+    // The panel as it must look: line n of the cut text at (20, 120 + 23 n), on colour 0.
+    const std::string text = std::string(pozice[1].popis) + veta_o_vecech(pozice[1].veci);
+    const auto lines = rozdel_radky(font2(), text.c_str(), 480);
+    ASSERT_GE(lines.size(), 2u);
+    auto want = create_bitmap(SCREEN_W, SCREEN_H);
+    for (int n = 0; n < static_cast<int>(lines.size()); ++n)
+        textout(want.get(), font2(), lines[n].c_str(), 20, 120 + 23 * n, 133);
+    for (int y = 119; y <= 302; ++y)
+        for (int x = 19; x <= 497; ++x)
+            ASSERT_EQ(getpixel(win_bitmap, x, y), getpixel(want.get(), x, y)) << x << "," << y << " (the panel is cleared first)";
+    for (int y = 0; y < SCREEN_H; ++y)
+        for (int x = 0; x < SCREEN_W; ++x)
+            if (!panel_mista.obsahuje(x, y)) {
+                ASSERT_EQ(getpixel(win_bitmap, x, y), before.line(y)[x]) << x << "," << y << ": only the panel changes";
+            }
+    for (int y = 119; y <= 302; ++y)
+        for (int x = 19; x <= 497; ++x) ASSERT_EQ(getpixel(screen, x, y), getpixel(win_bitmap, x, y));
 }
 
 TEST_F(GameScreen, InventoryStopsAtTheFirstEmptySlotAndAtTheUsableSlots)
