@@ -2,6 +2,7 @@
 #include "save/save_file.h"
 
 #include <cstdio>
+#include <filesystem>
 #include <memory>
 #include <string>
 
@@ -100,7 +101,9 @@ void save_game()
     }
     bool cely = std::fwrite(b.data(), 1, b.size(), f) == b.size();
     bool zavreno = std::fclose(f) == 0;
-    if (!cely || !zavreno || std::rename(docasny, soubor) != 0) {
+    std::error_code chyba;
+    if (cely && zavreno) std::filesystem::rename(docasny, soubor, chyba);  // replaces the old save everywhere
+    if (!cely || !zavreno || chyba) {
         std::remove(docasny);
         chyba_save();
     }
