@@ -99,3 +99,25 @@ TEST_F(Window, CloseRequestUnwindsAsQuit)
     SDL_PushEvent(&e);
     EXPECT_THROW(poll_mouse(), QuitRequest);
 }
+
+TEST_F(Window, PointerMovedInsideAConfinedRangeGoesThereOnTheDesktopToo)
+{
+    position_mouse(20, 20);
+    rest(50);
+    set_mouse_range(183, 253, 319, 277);  // the quit confirmation's buttons
+    position_mouse(204, 270);
+    rest(100);
+    EXPECT_EQ(mouse_x, 204);
+    EXPECT_EQ(mouse_y, 270);
+    // Where the window system has the pointer: the same game pixel, so the next motion keeps it there.
+    // (The dummy driver has no desktop pointer; the test runs under Xvfb for that.)
+    if (std::string(SDL_GetCurrentVideoDriver()) == "dummy") return;
+    int wx = 0, wy = 0, w = 0, h = 0;
+    SDL_GetMouseState(&wx, &wy);
+    std::vector<uint32_t> px;
+    ASSERT_TRUE(platform_detail::window::read_frame(px, w, h));
+    const int s = std::min(w / SCREEN_W, h / SCREEN_H);
+    EXPECT_EQ(wx / s, 204);
+    EXPECT_EQ(wy / s, 270);
+    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+}

@@ -330,15 +330,19 @@ void poll()
     present_if_changed();
 }
 
+// A confined pointer ignores warps on X11, so the confinement is lifted for the move and set again.
 void pointer_moved_by_program()
 {
     if (!sdl_window || !(SDL_GetWindowFlags(sdl_window) & SDL_WINDOW_INPUT_FOCUS)) return;
     int wx, wy;
     game_to_window(mouse_x, mouse_y, wx, wy);
+    SDL_SetWindowMouseRect(sdl_window, nullptr);
     SDL_WarpMouseInWindow(sdl_window, wx, wy);
+    apply_mouse_rect();
 }
 
-void pointer_range_changed() { apply_mouse_rect(); }
+// The OS pointer follows the game's, which the new range may have pulled in.
+void pointer_range_changed() { pointer_moved_by_program(); }
 
 bool read_frame(std::vector<uint32_t>& argb, int& w, int& h)
 {
