@@ -16,22 +16,11 @@
 
 namespace {
 struct Examine : WatchedGameScreen {
-    OtevrenaVolba seen;
-
     // Examines row k of the list at location z.
     void prozkoumej(int z, int k)
     {
-        act_pos = old_pos = z;
         traced.clear();
-        seen = {};
-        int poll = 0;
-        headless::set_poll_hook([&] {
-            if (poll++ == 0) seen = otevrena_volba();
-            if (poll > 100000) throw QuitRequest{};  // fail rather than hang
-            press_row(k);
-        });
-        EXPECT_NO_THROW(prozkoum_pr()) << "the popup never closed";
-        headless::set_poll_hook(nullptr);
+        run_at(prozkoum_pr, z, k);
     }
     bool panel_redrawn() const
     {

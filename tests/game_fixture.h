@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "rovadedu.h"
+#include "screen/lines.h"
 #include "shell/datafile.h"
 
 #include <unistd.h>
@@ -58,23 +59,6 @@ struct GameScreen : ::testing::Test {
     }
 };
 
-// The game screen with the pointer watcher running, the pointer shown, and the trace kept.
-struct WatchedGameScreen : GameScreen {
-    std::vector<std::string> traced;
-    void SetUp() override
-    {
-        GameScreen::SetUp();
-        install_int(mouse_click, 100);
-        show_mouse(screen);
-        set_trace_sink([this](const std::string& l) { traced.push_back(l); });
-    }
-    void TearDown() override
-    {
-        set_trace_sink(nullptr);
-        GameScreen::TearDown();
-    }
-};
-
 // The topmost pixel of row k's text in the open choice popup: a pointer placed there touches it.
 // False when the row has no clickable text (or no popup is open).
 inline bool ink_of_row(int k, int& x, int& y)
@@ -99,6 +83,49 @@ inline bool press_row(int k)
     GameScreen::press_at(x, y);
     return true;
 }
+
+// How long the text window takes to write t: 200 ms, then 30 ms a character; the spaces where the
+// lines break are not written.
+inline uint64_t typing_ms(Text t)
+{
+    uint64_t ms = 200;
+    for (const std::string& line : rozdel_radky(font2(), t, 480)) ms += 30 * line.size();
+    return ms;
+}
+
+// The game screen with the pointer watcher running, the pointer shown, and the trace kept.
+struct WatchedGameScreen : GameScreen {
+    std::vector<std::string> traced;
+    void SetUp() override
+    {
+        GameScreen::SetUp();
+        install_int(mouse_click, 100);
+        show_mouse(screen);
+        set_trace_sink([this](const std::string& l) { traced.push_back(l); });
+    }
+    void TearDown() override
+    {
+        set_trace_sink(nullptr);
+        GameScreen::TearDown();
+    }
+
+    OtevrenaVolba seen;  // the verb's popup as it stood when it first waited
+
+    // Runs the verb at location z, holding the button on row k of its popup.
+    void run_at(void (*verb)(), int z, int k)
+    {
+        act_pos = old_pos = z;
+        seen = {};
+        int poll = 0;
+        headless::set_poll_hook([&] {
+            if (poll++ == 0) seen = otevrena_volba();
+            if (poll > 100000) throw QuitRequest{};  // fail rather than hang
+            press_row(k);
+        });
+        EXPECT_NO_THROW(verb()) << "the popup never closed";
+        headless::set_poll_hook(nullptr);
+    }
+};
 
 // A trace line and the virtual time it came at.
 struct Udalost {

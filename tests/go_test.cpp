@@ -15,22 +15,8 @@
 
 namespace {
 struct Go : WatchedGameScreen {
-    OtevrenaVolba seen;  // the popup as it stood when it first waited
-
     // Go from where the hero stands, choosing row k.
-    void jdi(int z, int k)
-    {
-        act_pos = old_pos = z;
-        seen = {};
-        int poll = 0;
-        headless::set_poll_hook([&] {
-            if (poll++ == 0) seen = otevrena_volba();
-            if (poll > 100000) throw QuitRequest{};  // fail rather than hang
-            press_row(k);
-        });
-        EXPECT_NO_THROW(jdi_do()) << "the popup never closed";
-        headless::set_poll_hook(nullptr);
-    }
+    void jdi(int z, int k) { run_at(jdi_do, z, k); }
 };
 
 std::vector<int> range()

@@ -13,7 +13,7 @@
 #include <vector>
 
 #include "platform/music.h"
-#include "platform/music_internal.h"
+#include "render_pass.h"
 
 namespace {
 struct Expected {
@@ -36,30 +36,8 @@ struct Render {
     double seconds() const { return samples.size() / 2 / 44100.0; }
 };
 
-// One pass, rendered frame by frame exactly as the player's audio callback does.
-Render render(const std::string& path)
-{
-    Render r;
-    xmp_context c = xmp_create_context();
-    if (xmp_load_module(c, path.c_str()) != 0) {
-        xmp_free_context(c);
-        return r;
-    }
-    xmp_start_player(c, 44100, 0);
-    xmp_set_player(c, XMP_PLAYER_INTERP, XMP_INTERP_SPLINE);
-    xmp_set_player(c, XMP_PLAYER_MIX, music_detail::stereo_mix);
-    xmp_frame_info fi;
-    while (xmp_play_frame(c) == 0) {
-        xmp_get_frame_info(c, &fi);
-        if (fi.loop_count > 0) break;
-        const auto* b = static_cast<const int16_t*>(fi.buffer);
-        r.samples.insert(r.samples.end(), b, b + fi.buffer_size / 2);
-    }
-    xmp_end_player(c);
-    xmp_release_module(c);
-    xmp_free_context(c);
-    return r;
-}
+// One pass, as the player renders it.
+Render render(const std::string& path) { return {render_pass(path)}; }
 
 double rms_db(const int16_t* s, size_t n)
 {

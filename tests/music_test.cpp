@@ -19,6 +19,7 @@
 #include "platform/music_internal.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "render_pass.h"
 
 namespace {
 std::string game_file(const char* name) { return std::string(GAME_DIR) + "/" + name; }
@@ -201,22 +202,10 @@ TEST(Music, ThroughSdlTheModulePlaysOnceWhole)
     select_backend(Backend::headless);
 
     // What libxmp renders in one pass with the player's settings.
-    std::vector<uint8_t> expected;
-    xmp_context c = xmp_create_context();
-    ASSERT_EQ(xmp_load_module(c, game_file("intro.mod").c_str()), 0);
-    xmp_start_player(c, 44100, 0);
-    xmp_set_player(c, XMP_PLAYER_INTERP, XMP_INTERP_SPLINE);
-    xmp_set_player(c, XMP_PLAYER_MIX, music_detail::stereo_mix);
-    xmp_frame_info fi;
-    while (xmp_play_frame(c) == 0) {
-        xmp_get_frame_info(c, &fi);
-        if (fi.loop_count > 0) break;
-        const auto* b = static_cast<const uint8_t*>(fi.buffer);
-        expected.insert(expected.end(), b, b + fi.buffer_size);
-    }
-    xmp_end_player(c);
-    xmp_release_module(c);
-    xmp_free_context(c);
+    const std::vector<int16_t> pass = render_pass(game_file("intro.mod"));
+    ASSERT_FALSE(pass.empty());
+    const auto* bytes = reinterpret_cast<const uint8_t*>(pass.data());
+    const std::vector<uint8_t> expected(bytes, bytes + pass.size() * sizeof(int16_t));
 
     const std::vector<uint8_t> heard = read_file(out);
     std::remove(out.c_str());

@@ -40,15 +40,6 @@ struct UseRules : GameScreen {
 };
 
 std::string u8(Text t) { return cp1250_to_utf8(t); }
-
-// How long the text window takes to write t: 200 ms, then 30 ms a character; the spaces where the
-// lines break are not written.
-uint64_t typing_ms(Text t)
-{
-    uint64_t ms = 200;
-    for (const std::string& line : rozdel_radky(font2(), t, 480)) ms += 30 * line.size();
-    return ms;
-}
 }  // namespace
 
 TEST_F(UseRules, OnlyTheRightItemAtTheRightPlaceIsConcerned)
