@@ -42,11 +42,13 @@ constexpr int unicode_to_cp1250(char32_t c)
     return -1;
 }
 
-// UTF-8 text to Windows-1250 bytes; throws on malformed UTF-8 or a character outside the code page
-// (at compile time that is a compile error).
-constexpr std::string utf8_to_cp1250(std::string_view s)
+// UTF-8 text to Windows-1250 bytes, written to out (which holds at least s.size() bytes); returns the
+// number written. Throws on malformed UTF-8 or a character outside the code page (at compile time that
+// is a compile error). It writes to a buffer rather than building a std::string, so that it stays a
+// constant expression with every compiler and library we build with.
+constexpr std::size_t utf8_to_cp1250(std::string_view s, char* out)
 {
-    std::string out;
+    std::size_t len = 0;
     for (std::size_t i = 0; i < s.size();) {
         auto b = static_cast<unsigned char>(s[i]);
         char32_t c = 0;
@@ -64,9 +66,17 @@ constexpr std::string utf8_to_cp1250(std::string_view s)
         }
         int w = unicode_to_cp1250(c);
         if (w < 0) throw "character not in Windows-1250";
-        out.push_back(static_cast<char>(w));
+        out[len++] = static_cast<char>(w);
         i += n;
     }
+    return len;
+}
+
+// The same at run time, into a string.
+inline std::string utf8_to_cp1250(std::string_view s)
+{
+    std::string out(s.size(), '\0');
+    out.resize(utf8_to_cp1250(s, out.data()));
     return out;
 }
 
@@ -88,8 +98,7 @@ template <Utf8Literal L>
 struct Converted {
     static constexpr auto bytes = [] {
         std::array<char, sizeof(L.s)> a{};
-        auto w = utf8_to_cp1250(std::string_view(L.s, sizeof(L.s) - 1));
-        for (std::size_t i = 0; i < w.size(); ++i) a[i] = w[i];
+        utf8_to_cp1250(std::string_view(L.s, sizeof(L.s) - 1), a.data());
         return a;
     }();
 };
