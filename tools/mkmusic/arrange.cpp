@@ -2,19 +2,17 @@
 // chords in the song's dance, and the fourth channel adds drums, a second voice or a held chord tone.
 #include <algorithm>
 #include <cctype>
+#include <charconv>
 #include <cmath>
 #include <cstdlib>
 #include <stdexcept>
+#include <system_error>
 
 #include "instruments.h"
 #include "score.h"
 
 namespace mkmusic {
 namespace {
-
-struct Event {
-    int row, length, midi;  // midi -1 is a rest
-};
 
 struct Chord {
     int root = 0;                 // pitch class, 0 = C
@@ -46,9 +44,9 @@ std::vector<std::string> words(const char* text)
     return out;
 }
 
-std::vector<Event> parse_melody(const char* text, int unit, int rows_per_bar, int& rows)
+std::vector<Note> parse_melody(const char* text, int unit, int rows_per_bar, int& rows)
 {
-    std::vector<Event> out;
+    std::vector<Note> out;
     int row = 0, octave = 4;
     for (const std::string& w : words(text)) {
         if (w == "|") {
@@ -70,7 +68,12 @@ std::vector<Event> parse_melody(const char* text, int unit, int rows_per_bar, in
             fail("bad note \"" + w + "\"");
         }
         int length = unit;
-        if (i < w.size() && w[i] == ':') length = std::atoi(w.c_str() + i + 1), i = w.size();
+        if (i < w.size() && w[i] == ':') {
+            // The whole rest of the word is the length: "c5:4x" is a mistake, not a c5:4.
+            const auto [end, error] = std::from_chars(w.data() + i + 1, w.data() + w.size(), length);
+            if (error != std::errc() || end == w.data() + i + 1) fail("bad note \"" + w + "\"");
+            i = static_cast<size_t>(end - w.data());
+        }
         if (i != w.size() || length <= 0) fail("bad note \"" + w + "\"");
         out.push_back({row, length, midi});
         row += length;
@@ -223,9 +226,6 @@ std::vector<std::pair<int, int>> accompaniment(Style s, bool full)
                                    : std::vector<std::pair<int, int>>{{2, 1}, {6, 2}};
     case Style::waltz: return full ? std::vector<std::pair<int, int>>{{4, 1}, {6, 2}, {8, 3}, {10, 2}}
                                    : std::vector<std::pair<int, int>>{{4, 1}, {8, 2}};
-    case Style::six_eight:
-        return full ? std::vector<std::pair<int, int>>{{0, 0}, {2, 1}, {4, 2}, {6, 3}, {8, 2}, {10, 1}}
-                    : std::vector<std::pair<int, int>>{{0, 0}, {4, 2}, {6, 1}, {10, 2}};
     }
     return {};
 }
@@ -244,7 +244,6 @@ std::vector<Hit> drums(Style s)
     case Style::polka:
         return {{0, Instrument::kick, 36}, {2, Instrument::shaker, 20}, {4, Instrument::snare, 18}, {6, Instrument::shaker, 20}};
     case Style::waltz: return {{0, Instrument::kick, 34}, {4, Instrument::shaker, 18}, {8, Instrument::shaker, 16}};
-    case Style::six_eight: return {{0, Instrument::kick, 30}, {6, Instrument::shaker, 16}, {9, Instrument::shaker, 10}};
     }
     return {};
 }
@@ -252,7 +251,7 @@ std::vector<Hit> drums(Style s)
 void write_section(Writer& w, const Song& song, const Section& s, bool last_of_song)
 {
     int rows = 0;
-    const std::vector<Event> melody = parse_melody(s.tune->melody, song.unit, song.rows_per_bar, rows);
+    const std::vector<Note> melody = parse_melody(s.tune->melody, song.unit, song.rows_per_bar, rows);
     const std::vector<Chord> chords = parse_chords(s.tune->chords, song.rows_per_bar, rows);
     const int bar = song.rows_per_bar;
     w.grow(rows);
@@ -261,7 +260,7 @@ void write_section(Writer& w, const Song& song, const Section& s, bool last_of_s
     if (s.lead == Lead::none) {
         if (w.sustained(0)) w.fade(0, 0, 4), w.ended(0);
     } else {
-        for (const Event& e : melody) {
+        for (const Note& e : melody) {
             if (e.midi < 0) {
                 if (w.sustained(0)) w.fade(0, e.row, 8), w.ended(0);
                 continue;
@@ -307,7 +306,7 @@ void write_section(Writer& w, const Song& song, const Section& s, bool last_of_s
         break;
     case Fourth::harmony: {
         const Instrument i = s.lead == Lead::pluck ? Instrument::pluck : Instrument::flute;
-        for (const Event& e : melody) {
+        for (const Note& e : melody) {
             const int m = e.midi < 0 ? -1 : harmony_below(chords[e.row], e.midi);
             if (m < 0) {
                 if (w.sustained(3)) w.fade(3, e.row, 8), w.ended(3);
@@ -346,6 +345,9 @@ void write_tail(Writer& w, const Song& song, const Chord& last)
     w.note(1, 0, Instrument::bass, bass_root(last), 50);
     const std::vector<int> tones = chord_tones(last, 55, 4);
     for (int i = 0; i < 4; ++i) w.note(2, i, Instrument::pluck, tones[static_cast<size_t>(i)], 28);
+    // A tune that ends on a rest leaves nothing held over the chord, which would die away long
+    // before the fade: a recorder holds the home note instead.
+    if (!w.sustained(0) && !w.sustained(3)) w.note(3, 0, Instrument::flute, 60 + last.root, 36);
     // Falling by 5 a row, the loudest voice reaches 0 on the second-last row; the last row stays
     // free for the song's end.
     for (int r = std::max(4, rows - 14); r + 1 < rows; ++r)
@@ -354,9 +356,17 @@ void write_tail(Writer& w, const Song& song, const Chord& last)
 }
 }  // namespace
 
+std::vector<Note> notes_of(const Song& song, const Tune& tune)
+{
+    int rows = 0;
+    return parse_melody(tune.melody, song.unit, song.rows_per_bar, rows);
+}
+
 Module arrange(const Song& song)
 {
     if (song.form.empty()) fail(song.title + ": no sections");
+    // The dances are patterns of a 2/4 bar (march, polka) or a 3/4 bar (waltz).
+    if (song.rows_per_bar != (song.style == Style::waltz ? 12 : 8)) fail(song.title + ": its style is a dance of another metre");
     const std::vector<Voice> voices = make_voices();
     Writer w(song, voices);
     // A first row without notes sets the pace.

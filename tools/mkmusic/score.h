@@ -10,7 +10,7 @@
 namespace mkmusic {
 
 // How the bass, the accompaniment and the drums move within a bar.
-enum class Style { march, polka, waltz, six_eight };
+enum class Style { march, polka, waltz };
 
 // What the fourth channel does in a section.
 enum class Fourth { none, drums, harmony, pad };
@@ -37,12 +37,21 @@ struct Section {
 struct Song {
     std::string title;
     Style style;
-    int rows_per_bar;  // 8 for 2/4, 12 for 3/4 and 6/8 (a row is a sixteenth)
+    int rows_per_bar;  // 8 for 2/4, 12 for 3/4 (a row is a sixteenth)
     int unit;          // default note length in rows
     int bpm;           // at speed 6: a quarter note of four rows lasts 60/bpm seconds
     std::vector<Section> form;
     double gain = 1.0;  // scales every volume, to even out the loudness of the tracks
 };
+
+// A note of a tune: its row from the tune's start, its length in rows, its pitch (a MIDI number,
+// 60 = middle C; -1 is a rest).
+struct Note {
+    int row, length, midi;
+};
+
+// The tune's notes as the song's metre reads them, or std::runtime_error with what is wrong.
+std::vector<Note> notes_of(const Song& song, const Tune& tune);
 
 // The module, or std::runtime_error with what is wrong in the score.
 Module arrange(const Song& song);
