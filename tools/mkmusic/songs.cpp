@@ -29,7 +29,7 @@ const Tune pes = {
     "d5 d5 b4:4 | d5 d5 b4:4 | d5 d5 e5 d5 | d5:4 c5:4 | c5 c5 a4:4 | c5 c5 a4:4 | c5 c5 d5 c5 | c5:4 b4:4",
     "G | G | G | D7 | D7 | D7 | D7 | D7 G"};
 
-// ---- music2.mod: "Holka modrooká", F major, a gentle two-step ---------------------------------------
+// ---- music2.mod: "Holka modrooká", F major, a gentle two-step --------------------------------------
 
 const Tune holka_open = {"r:8 | r:8", "F | C7"};
 // The verse is the two parts, A and then B; both end on the same four bars.
@@ -40,7 +40,7 @@ const Tune holka_b = {
     "bb4 bb4 g4 bb4 | c5 c5 a4 c5 | bb4 bb4 g4 bb4 | c5 c5 a4 bb4 | c5:4 d5:4 | c5 c5 a4 c5 | bb4 bb4 g4 bb4 | a4:8",
     "C7 | F | C7 | F | F | F | C7 | F"};
 
-// ---- music3.mod: "Ach synku, synku", D major, a slow waltz -----------------------------------------
+// ---- music3.mod: "Ach synku, synku", D major, a gentle waltz ---------------------------------------
 
 const Tune synku_open = {"r:12", "D"};
 // Four phrases of four bars, on the tonic, the third, the second and the tonic again, each with a
