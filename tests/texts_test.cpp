@@ -2,6 +2,8 @@
 // game's own line cutting), passes the Czech spelling dictionary, and is there exactly where the game
 // needs a text, at about its intended length.
 #include <gtest/gtest.h>
+#include <ft2build.h>
+#include FT_FREETYPE_H
 
 #include <algorithm>
 #include <cstdio>
@@ -9,6 +11,7 @@
 #include <set>
 #include <sstream>
 
+#include "cp1250.h"
 #include "rovadedu.h"
 #include "screen/lines.h"
 #include "shell/datafile.h"
@@ -104,6 +107,33 @@ TEST_F(Texts, EveryDescriptionFitsThePanelWithTheWidestItemSentence)
         if (int n = lines(std::string(pozice1[p].popis) + sentence); n > 8)
             too_long += "location " + std::to_string(p) + ": " + std::to_string(n) + " lines\n";
     EXPECT_EQ(too_long, "");
+}
+
+TEST_F(Texts, EveryCharacterTheTextsUseIsDrawnFromTheFontFile)
+{
+    // A character missing from the font file would come out as FreeType's empty box: the Czech
+    // quotation marks round direct speech, say.
+    std::set<unsigned char> used;
+    auto add = [&](Text t) { for (const char* p = t; *p; ++p) used.insert(static_cast<unsigned char>(*p)); };
+    for (const Named& t : text_window_texts()) add(t.text);
+    for (int p = 1; p < pocet_pozic; ++p) add(pozice1[p].popis);
+    for (Text t : {info_popis, outro_text, textend01, textend02, textend03, outro_nadpis}) add(t);
+    ASSERT_TRUE(used.count(0x84) && used.count(0x93)) << "the texts quote direct speech in „ and “";
+    FT_Library lib;
+    FT_Face face;
+    ASSERT_EQ(FT_Init_FreeType(&lib), 0);
+    ASSERT_EQ(FT_New_Face(lib, GAME_FONT, 0, &face), 0) << GAME_FONT;
+    std::string missing;
+    for (unsigned char c : used) {
+        if (c == ' ') continue;
+        char32_t cp = cp1250_to_unicode(c);
+        const std::vector<uint8_t>& ink = font()->glyphs[c].ink;
+        if (cp == 0 || FT_Get_Char_Index(face, cp) == 0 || std::count(ink.begin(), ink.end(), 1) == 0)
+            missing += cp1250_to_utf8(std::string(1, static_cast<char>(c))) + " ";
+    }
+    FT_Done_Face(face);
+    FT_Done_FreeType(lib);
+    EXPECT_EQ(missing, "");
 }
 
 TEST_F(Texts, NamesFitTheInventoryAndLabelsTheGoList)

@@ -38,8 +38,8 @@ Text konec_cert =
     "Snažil jsi se jít k bráně, ale hlídající čert tě sebral a odnesl do pekla. "
     "Teď už království nezachráníš..."_w;
 Text konec_obr =
-    "Prošel jsi bránou do hradu. Hned za ní na tebe číhal obr. Popadl tě do své obrovské "
-    "dlaně a hodil tě do propasti za hradem..."_w;
+    "Prošel jsi bránou do hradu. Hned za ní na tebe číhal obr. Sevřel tě v dlani jako hračku "
+    "a mrštil tebou do propasti za hradem..."_w;
 Text no_unif =
     "Snažil jsi se prodrat trnitým křovím, ale trny ti roztrhaly šaty i kůži. Rány se ti "
     "zanítily a zanedlouho jsi zemřel na otravu krve..."_w;
@@ -50,7 +50,7 @@ Text no_mapa =
     "Vešel jsi do neznámé pouště. Bloudil jsi dlouho a cestu zpět jsi už nenašel. "
     "Zemřel jsi žízní a vyčerpáním."_w;
 Text no_maska =
-    "Vstoupil jsi do dolu. Plyn, který tu unikal, tě okamžitě omámil. Padl jsi do bezvědomí "
+    "Vstoupil jsi do dolu. Plyn, který tu unikal, tě okamžitě omámil. Upadl jsi do bezvědomí "
     "a už jsi se neprobral. Tvůj život skončil v temném dole..."_w;
 
 Text no_pes = "Ihned, jak se objevil větší otvor v jeskyni, vyběhla z ní příšera a na místě tě roztrhala."_w;
@@ -95,13 +95,13 @@ Text textend01 = "K dokončení hry jsi potřeboval "_w;
 // More than 800 actions.
 Text textend02 =
     " úkonů. To není špatné, ale pokud si zkusíš hru ještě jednou a budeš víc přemýšlet, "
-    "uvidíš, že to příště bude ještě lepší! Ale pamatuj, že člověk nežije jen hrami a i od "
+    "uvidíš, že to příště bude ještě lepší! Jen pamatuj, že člověk nežije pouze hrami a i od "
     "zábavy si musí někdy pořádně odpočinout."_w;
 // 800 actions or fewer.
 Text textend03 =
-    " úkonů. To je úctyhodný výkon a svědčí o tom, že při hraní opravdu uvažuješ. Blahopřeji "
-    "ti a přeji ti, aby se ti podobné úspěchy dařily i mimo počítačové hry, v opravdovém "
-    "životě. Hodně štěstí a na shledanou!"_w;
+    " úkonů. To je úctyhodný výkon a svědčí o tom, že při hraní opravdu uvažuješ. Gratuluji "
+    "a přeji ti, aby se ti stejně dařilo i v opravdovém životě, nejen v počítačových hrách. "
+    "Hodně štěstí a na shledanou!"_w;
 Text Autor = "Autor"_w;
 
 // ---- Go list entries for the three crossings -------------------------------------------------------
@@ -115,10 +115,10 @@ Text movemost = "Přejít most"_w;
 Text info_text = "INFORMACE O HŘE"_w;
 Text info_popis =
     "Jsi Jaromír, jediný syn chudého dřevorubce, který žije se svou rodinou v osamělé "
-    "chalupě na kraji lesa. Vaše království bývalo kdysi šťastné a plné smíchu. Jeho štěstí "
+    "chalupě na kraji lesa. Království, ve kterém žiješ, bývalo šťastné a plné smíchu. Jeho štěstí "
     "pramenilo ze zázračné vody, která vyvěrala za královským zámkem a dodávala lidem zdraví "
     "a radost. Jednoho dne však přiletěl zlý drak Flusavec, usadil se přímo na prameni a "
-    "nikoho k němu nepustí. Od té doby se zemí šíří smutek a nemoci, lidé chřadnou a na "
+    "nikoho k němu nepouští. Od té doby se zemí šíří smutek a nemoci, lidé chřadnou a na "
     "zámku vlají černé prapory. Král Dobroděj dal všude vyhlásit, že tomu, kdo zemi draka "
     "zbaví, dá polovinu království a ruku své jediné dcery, krásné princezny Jasněnky. Mnoho "
     "rytířů už to zkusilo, ale žádný se nevrátil. Pro tebe je to jediná šance, jak navždy "

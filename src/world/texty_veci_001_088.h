@@ -9,9 +9,9 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
      {"Vzal jsi nůž a vyřezal jsi z větvičky sošku malého dítěte. Docela se ti povedla."_w,
       "Vsunul jsi nůž mezi lastury a otevřel jsi ústřici. Uvnitř se zaleskla krásná perla."_w,
       "Nožem jsi osekanou větev oloupal a uhladil. Máš z ní rovnou, hladkou tyč."_w},
-     "Chvíli jsi si pohrával s nožem, ale nic tu není, co by stálo za to krájet."_w},
+     "Chvíli jsi si pohrával s nožem, ale není tu nic, co by stálo za krájení."_w},
     // 2: table in the cottage (the buns turn up here after mother's talk)
-    {2, "Starý dřevěný stůl, u kterého jí celá rodina. Je poškrábaný a trochu se viklá."_w,
+    {2, "Starý dřevěný stůl, u kterého jídá celá rodina. Je poškrábaný a trochu se viklá."_w,
      "Na stole pod čistou utěrkou jsi našel buchty s mákem, které ti maminka napekla na cestu."_w},
     // 3: tiled stove
     {3, "Kachlová pec, pýcha celé chalupy. V zimě z ní sálá teplo a za pecí se nejlépe spí."_w,
@@ -19,7 +19,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 4: poker
     {4, "Železný pohrabáč, černý od sazí. Maminka s ním prohrabává uhlíky v peci."_w, ""_w,
      {""_w, ""_w, ""_w},
-     "Zamával jsi pohrabáčem kolem sebe, ale nic zajímavého se nestalo."_w},
+     "Prohrábl jsi pohrabáčem vzduch, ale uhlíky tu žádné nejsou. Maminka ho bude u pece postrádat."_w},
     // 5: yesterday's newspaper
     {5, "Včerejší noviny. Píše se v nich o drakovi Flusavcovi a o králi Dobrodějovi, který tomu, kdo draka zabije, slíbil půl království a princeznu."_w, ""_w,
      {"Vytrhl jsi z novin pár listů, zmačkal jsi je a vložil do ohniště."_w, ""_w, ""_w},
@@ -27,7 +27,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 6: chairs
     {6, "Dvě dřevěné židle. Otec je kdysi přilepil k podlaze, aby je maminka pořád nepřesouvala."_w},
     // 7: mother
-    {7, "Tvoje maminka sedí u stolu a látá děravé ponožky. Koš s nimi je pořád plný, ať jich zašije, kolik chce."_w},
+    {7, "Tvoje maminka. Koš s děravými ponožkami je pořád plný, ať jich zašije, kolik chce."_w},
     // 8: bedside table
     {8, "Malý noční stolek s jedním šuplíkem. Celý ho prožral červotoč."_w,
      "Otevřel jsi šuplík nočního stolku a pod hromádkou ponožek jsi našel nějaké fotky."_w},
@@ -52,7 +52,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 14: paint brush
     {14, "Štětec se zaschlou zelenou barvou. Chlupy má tvrdé jako dráty."_w, ""_w,
      {""_w, ""_w, ""_w},
-     "Chtěl jsi něco natřít, ale barva na štětci je dávno zaschlá."_w},
+     "Natírat už nic nemusíš, lavička je hotová. A barva na štětci už stejně stihla zaschnout."_w},
     // 15: blunt axe (father sharpens it by the beeches)
     {15, "Stará otcova sekera. Je tak tupá, že by jsi s ní nepřesekl ani máslo."_w, ""_w,
      {"Chtěl jsi kácet buky tupou sekerou. Otec se na to nemohl dívat, sekeru ti vzal, pořádně ji nabrousil a položil na pařez."_w, ""_w, ""_w},
@@ -94,7 +94,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 27: dog kennel
     {27, "Dřevěná psí bouda se slámou na dně. Ve střeše má díru a je cítit psem."_w},
     // 28: the dog Gor
-    {28, "Gor, váš starý chlupatý pes. Vrtí ocasem a dívá se na tebe oddanýma očima."_w,
+    {28, "Gor, váš starý chlupatý pes. Dívá se na tebe oddanýma očima a co chvíli se drbe za uchem."_w,
      "Prohrábl jsi Gorovi srst a najednou z ní vyskočila velká tlustá blecha."_w},
     // 29: flea
     {29, "Pořádně vypasená blecha. Když kousne, svědí to celý den."_w, ""_w,
@@ -103,7 +103,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 30: the cow
     {30, "Vaše jediná kráva. Je hubená, líně přežvykuje a ocasem odhání mouchy."_w},
     // 31: heap of hay in the cowshed
-    {31, "Velká kupa suchého sena pro krávu. Voní létem a trochu i krávou."_w,
+    {31, "Velká kupa suchého sena pro krávu. Jen se do ní zabořit a spát."_w,
      "Prohrabal jsi seno a na dně kupy jsi našel krabičku zápalek. Kdo je tam asi schoval?"_w},
     // 32: matches (in the cowshed they burn the cottage down)
     {32, "Krabička zápalek, skoro plná. Dej pozor, ať něco nezapálíš!"_w, ""_w,
@@ -125,21 +125,21 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
      {"Věnoval jsi kvítí matce. Evidentně ji to potěšilo, jelikož si začala prozpěvovat."_w,
       "Už jsi dal mamince kvítí dost, to ji stačí!"_w,
       "Dal jsi děvečce kytici kvítí. Začervenala se, usmála se a darovala ti stříbrný řetízek s křížkem."_w},
-     "Přičichl jsi ke kvítí a kýchl jsi. Nic víc se nestalo."_w},
+     "Přičichl jsi ke kvítí a kýchl jsi. Květiny se ale mají dávat, ne očichávat."_w},
     // 37: poppy-seed buns
     {37, "Makové buchty, které ti maminka napekla na cestu. Voní tak, že se ti sbíhají sliny."_w, ""_w,
      {"Nabídl jsi buchty hladovému pocestnému. Snědl je do posledního drobku a z vděčnosti ti dal své staré brýle."_w, ""_w, ""_w},
-     "Chtěl jsi sníst buchtu, ale pak jsi si řekl, že si je raději schováš na horší časy."_w},
+     "Ukousl by jsi si, ale buchty si raději nech. Na cestě potkáš leckoho, kdo má větší hlad než ty."_w},
     // 38: sharp axe
     {38, "Otcova sekera, čerstvě nabroušená. Ostří se jen blýská."_w, ""_w,
      {"Porazil jsi vysoký strom. S rachotem padl přes strž a teď leží napříč jako most z jednoho okraje na druhý."_w,
       "Sekerou jsi z větve osekal všechny boční větvičky."_w,
       "Jedním máchnutím sekery jsi přesekl kořen, který trčel ze země."_w},
-     "Máchl jsi sekerou do prázdna. Dobře, že jsi si přitom neusekl nohu."_w},
+     "Ostrou sekerou se jen tak do vzduchu nemává. Ještě by jsi si usekl nohu a na draka by jsi šel po jedné."_w},
     // 39: beech trees
-    {39, "Vysoké štíhlé buky. Otec je tu kácí celé dny."_w},
+    {39, "Vysoké štíhlé buky. Mezi nimi se válí třísky a čerstvé pařezy."_w},
     // 40: father
-    {40, "Tvůj otec, chudý dřevorubec. Od rána do večera dře v lese a pot mu stéká po čele."_w},
+    {40, "Tvůj otec, chudý dřevorubec. Pot mu stéká po čele, ale sekera se v jeho rukou nezastaví."_w},
     // 41: sleeping tramp
     {41, "Otrhaný bezdomovec spí na kraji cesty a chrápe, až se borovice třesou."_w},
     // 42: sleeping tramp with the photos
@@ -147,7 +147,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
      "Bezdomovec se ve spánku převalil na bok a z kapsy mu vypadla lahev. Skutálela se až k tvým nohám."_w},
     // 43: bottle of herbal liqueur
     {43, "Lahev bylinného likéru. Stačí k ní přičichnout a hned je ti tepleji."_w, ""_w,
-     {"Nabídl jsi zmrzlému čertovi lahev. Vypil ji jedním douškem, rozehřál se a hned se na tebe dívá přívětivěji."_w, ""_w, ""_w},
+     {"Nabídl jsi promrzlému čertovi lahev. Vypil ji jedním douškem, rozehřál se a hned se na tebe dívá přívětivěji."_w, ""_w, ""_w},
      "Chtěl jsi si loknout z lahve, ale pak jsi si řekl, že opilý draka nepřemůžeš."_w},
     // 44: tall pine at the gorge
     {44, "Vysoká štíhlá borovice na okraji strže. Koruna jí sahá až do mraků."_w,
@@ -157,7 +157,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 46: the witch's cat
     {46, "Černá kočka se zelenýma očima. Je dobře živená, určitě někomu utekla."_w, ""_w,
      {"Podal jsi čarodějnici její kočku. Rozzářila se, přitiskla si ji k sobě a pořád ti děkuje."_w, ""_w, ""_w},
-     "Pohladil jsi kočku. Spokojeně zavrněla, ale jinak se nic nestalo."_w},
+     "Pohladil jsi kočku a ona spokojeně zavrněla. Komu asi patří?"_w},
     // 47: roast carp
     {47, "Pečínka z kapra, kterého jsi upekl na ohni. Voní tak, že by se za ni leckdo upsal čertu."_w, ""_w,
      {"Dal jsi hladovému převozníkovi pečeného kapra. Hltavě ho snědl, přenechal ti svou loďku a šel si zdřímnout."_w, ""_w, ""_w},
@@ -169,19 +169,19 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 50: brushwood
     {50, "Suché klestí, kterého je mezi skalami víc než dost."_w, ""_w,
      {"Naskládal jsi klestí na noviny v ohništi. Oheň je připravený."_w, ""_w, ""_w},
-     "Pohazoval jsi si s klestím, ale tady ti k ničemu není."_w},
+     "Pohazoval jsi si s klestím. Na oheň se hodí, jen by pod něj chtělo dát něco, co rychle chytne."_w},
     // 51: cold fireplace
-    {51, "Kruh ze začouzených kamenů a v něm studený popel. Kdosi v něm kdysi rozdělával oheň."_w},
+    {51, "Kruh ze začouzených kamenů a v něm studený popel. Oheň tu už vyhasl."_w},
     // 52: fireplace laid with paper and brushwood
     {52, "Ohniště připravené k rozdělání ohně: dole zmačkané noviny, nahoře suché klestí."_w},
     // 53: inedible mushrooms
     {53, "Pár hub s fialovými klobouky. Nevypadají moc jedle."_w, ""_w,
      {""_w, ""_w, ""_w},
-     "Chtěl jsi ochutnat houby, ale pak jsi si to rozmyslel. Ještě chceš žít."_w},
+     "Ochutnat houby s fialovými klobouky? Kdepak, ještě chceš žít."_w},
     // 54: twig shaped like a child
     {54, "Suchá větvička, která nápadně připomíná malé dítě. Má dokonce ruce i nohy."_w, ""_w,
      {""_w, ""_w, ""_w},
-     "Zamával jsi větvičkou ve vzduchu jako kouzelník. Nic se nestalo."_w},
+     "Postavil jsi větvičku na zem jako panáčka, ale nechodí. Chtělo by to ještě trochu práce nožem."_w},
     // 55: carved figurine
     {55, "Soška malého dítěte, kterou jsi vyřezal z větvičky. Je docela povedená."_w, ""_w,
      {"Daroval jsi sošku osamělému poustevníkovi. Dojatě ji pohladil a beze slova ti podal svou starou kutnu."_w, ""_w, ""_w},
@@ -195,9 +195,9 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 59: the witch, smiling
     {59, "Čarodějnice se usmívá od ucha k uchu a hladí svou kočku, která jí spokojeně přede na klíně."_w},
     // 60: gas mask
-    {60, "Stará plynová maska s gumovými popruhy. Kdo ví, kdo ji zahodil na pláži."_w, ""_w,
+    {60, "Stará plynová maska s gumovými popruhy. Vypadá, jako by ji na břeh vyplavilo jezero."_w, ""_w,
      {""_w, ""_w, ""_w},
-     "Zkusil jsi si nasadit masku, ale dýchalo se v ní tak mizerně, že jsi ji zase sundal."_w},
+     "Zkusil jsi si nasadit masku, ale dýchalo se v ní tak mizerně, že jsi ji zase sundal. Radši ji ale nezahazuj."_w},
     // 61: the lake
     {61, "Tmavé hluboké jezero. Hladina je klidná jako zrcadlo a druhý břeh je v dálce sotva vidět."_w},
     // 62: the lake under the cliff
@@ -206,7 +206,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 63: oyster
     {63, "Velká ústřice s pevně sevřenými lasturami, drsnými a porostlými řasou."_w, ""_w,
      {""_w, ""_w, ""_w},
-     "Pokoušel jsi se otevřít ústřici holýma rukama, ale jen jsi si odřel prsty."_w},
+     "Páčil jsi ústřici nehty, ale lastury ani nepovolily. Chtělo by to něco ostrého."_w},
     // 64: pearl
     {64, "Veliká bílá perla. Leskne se jako měsíc v úplňku a musí mít obrovskou cenu."_w, ""_w,
      {"Podal jsi perlu královskému krejčímu. Oči mu zasvítily a na oplátku ti dal ty nejkrásnější červené šaty."_w, ""_w, ""_w},
@@ -214,18 +214,18 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 65: torn fishing net
     {65, "Stará rybářská síť, celá roztrhaná. Ryby by jí proklouzly i s rybářem."_w, ""_w,
      {""_w, ""_w, ""_w},
-     "Chtěl jsi síť rozhodit, ale jen jsi se do ní zamotal."_w},
+     "Rozhodil jsi síť, ale jen jsi se do ní zamotal. S takovými dírami by stejně nic nechytila."_w},
     // 66: rag
     {66, "Kus starého, ale čistého hadru. Hodí se na utírání."_w, ""_w,
      {"Vzal jsi hadr a pečlivě jsi otřel střevíce. Teď se lesknou, jako by byly úplně nové."_w, ""_w, ""_w},
      "Otřel jsi si hadrem zpocené čelo. Hned je ti líp."_w},
     // 67: rotten fisherman's cloak
     {67, "Starý rybářský plášť. Je shnilý, děravý a smrdí rybinou."_w,
-     "Rozložil jsi shnilý plášť a vypadla z něj udice, která se do něj zamotala."_w,
+     "Rozložil jsi shnilý plášť a vypadla z něj udice, která v něm byla zamotaná."_w,
      {""_w, ""_w, ""_w},
      "Chtěl jsi si plášť obléct, ale rozpadal se ti v rukou."_w},
     // 68: fishing rod
-    {68, "Stará rybářská udice s vlascem a háčkem."_w, ""_w,
+    {68, "Stará rybářská udice s vlascem a háčkem. Háček je ale prázdný."_w, ""_w,
      {""_w, ""_w, ""_w},
      "Nahodil jsi udici naprázdno, ale nic jsi nechytil."_w},
     // 69: hungry wayfarer
@@ -233,17 +233,17 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 70: cheerful wayfarer
     {70, "Pocestný je najedený a v dobré náladě. Pohvizduje si a usmívá se na tebe."_w},
     // 71: old glasses
-    {71, "Staré brýle v drátěných obroučkách. Když se přes ně podíváš, točí se ti hlava."_w, ""_w,
-     {"Dal jsi krátkozrakému mágovi brýle. Nasadil si je, začetl se do knihy a vykouzlil ti elixír neviditelnosti."_w, ""_w, ""_w},
+    {71, "Staré brýle v drátěných obroučkách, se skly tlustými jako dno od lahve."_w, ""_w,
+     {"Dal jsi slabozrakému mágovi brýle. Nasadil si je, začetl se do knihy a vykouzlil ti elixír neviditelnosti."_w, ""_w, ""_w},
      "Nasadil jsi si brýle, ale všechno se ti rozmazalo. Rychle jsi je zase sundal."_w},
     // 72: straight branch (the lever for the cave stone)
     {72, "Dlouhá rovná větev z tvrdého dřeva. Je pevná, jen tak se nezlomí."_w, ""_w,
      {"Použil jsi větev jako páčidlo. Podařilo se ti odvalit kámen kousek stranou a objevil se vchod do jeskyně."_w, ""_w, ""_w},
-     "Máchal jsi větví kolem sebe jako mečem. Draka by jsi tím ale nevystrašil."_w},
+     "Šťouchl jsi větví do země. Je pevná, s takovou by se dalo pohnout lecčím těžkým."_w},
     // 73: trimmed branch
     {73, "Větev osekaná sekerou. Je pořád hrubá a plná suků."_w, ""_w,
      {""_w, ""_w, ""_w},
-     "Opřel jsi se o větev jako o hůl. Nic jiného tě nenapadlo."_w},
+     "Opřel jsi se o větev jako o hůl, ale suky tě tlačí do dlaně. Ještě by ji to chtělo uhladit."_w},
     // 74: smooth pole
     {74, "Hladká rovná tyč, kterou jsi vyřezal z větve. Padne přesně do ruky."_w, ""_w,
      {"Podal jsi sedlákovi tyč. Nasadil si ji na rýč místo zlomené násady, poděkoval ti a spěchal na pole."_w, ""_w, ""_w},
@@ -272,24 +272,24 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     {82, "Hromada kompostu na kraji pole. Smrdí, ale je plná života."_w,
      "Prohrabal jsi páchnoucí kompost a vylezla z něj tlustá růžová žížala."_w},
     // 83: earthworm
-    {83, "Tlustá růžová žížala. Kroutí se ti mezi prsty."_w, ""_w,
+    {83, "Tlustá růžová žížala z kompostu. Ryby by se po ní jen olízly."_w, ""_w,
      {"Napíchl jsi žížalu na háček udice. Teď můžeš jít na ryby."_w, ""_w, ""_w},
-     "Žížala se ti vykroutila z prstů, ale hned jsi ji zase chytil."_w},
+     "Žížala se ti kroutí mezi prsty, jako by tušila, co ji čeká."_w},
     // 84: baited fishing rod
     {84, "Rybářská udice se žížalou napíchnutou na háčku."_w, ""_w,
      {"Nahodil jsi udici do rybníka. Brzy zabral velký kapr, a jak jsi ho tahal ven, prut se zlomil."_w, ""_w, ""_w},
-     "Chvíli jsi s udicí mával, ale tady by nic nechytil ani ten nejlepší rybář."_w},
+     "Žížala se na háčku nudí. Nahoď raději tam, kde se na hladině občas mihne ryba."_w},
     // 85: fish pond
     {85, "Malý rybník obklopený vrbami. Na hladině se občas mihne ryba."_w},
     // 86: carp (roasted on the fire, which then goes out)
     {86, "Tlustý lesklý kapr, kterého jsi chytil v rybníku. Syrový se jíst nedá."_w, ""_w,
-     {"Upekl jsi kapra nad ohněm. Voní báječně. Než byl hotový, oheň dohořel a zbyl z něj jen popel."_w, ""_w, ""_w},
-     "Kapr je kluzký a málem ti vyklouzl z rukou. Tady s ním nic nepořídíš."_w},
+     {"Upekl jsi kapra nad ohněm. Voní báječně. Než byl hotový, oheň dohořel a v ohništi zbyl jen popel."_w, ""_w, ""_w},
+     "Kapr je kluzký a málem ti vyklouzl z rukou. Nejdřív by ho to chtělo upéct."_w},
     // 87: girl washing laundry
     {87, "Mladá děvečka pere v potoce prádlo. Občas se na tebe podívá a zachichotá se."_w},
     // 88: silver chain with a cross
     {88, "Stříbrný řetízek s malým křížkem od děvečky. Je znamením dobrého srdce."_w, ""_w,
      {""_w, ""_w, ""_w},
-     "Políbil jsi křížek na řetízku. Hned se ti ulevilo, ale nic jiného se nestalo."_w},
+     "Políbil jsi křížek na řetízku a hned se ti ulevilo. Znamení dobrého srdce ti ještě otevře cestu."_w},
     {0},
 };

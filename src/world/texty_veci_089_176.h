@@ -12,7 +12,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 91: the map of the desert
     {91, "Stará, ošoupaná mapa nějaké pouště. Čáry jsou vybledlé, ale cestu napříč pískem na ní ještě rozeznáš."_w,
          ""_w, {""_w, ""_w, ""_w},
-         "Otáčel jsi mapou na všechny strany, ale tady ti k ničemu není."_w},
+         "Otáčel jsi mapou na všechny strany. Hlavně ji měj u sebe, až se vydáš tam, kde cestu neznáš."_w},
     // 92: the sleeping miller
     {92, "Mlynář leží na lavici před mlýnem a spí jako dřevo. Je tak utahaný, že by ho nevzbudil ani hrom."_w},
     // 93: the lonely hermit
@@ -23,18 +23,18 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
          {"Vysypal jsi na maso celý pytlík jedu a pořádně ho vetřel dovnitř. Kdo tohle maso sní, tomu už nebude dobře."_w, ""_w, ""_w},
          "Jed je nebezpečná věc. Tady s ním nic rozumného nevymyslíš."_w},
     // 95: the big stone set in the ground
-    {95, "Velký kámen pevně zasazený do země. Holýma rukama s ním ani nehneš."_w},
+    {95, "Velký kámen pevně zasazený do země. Bez pořádného nářadí s ním ani nehneš."_w},
     // 96: the gem
     {96, "Krásný drahokam velikosti holubího vejce. Když ho natočíš proti světlu, třpytí se všemi barvami."_w,
          ""_w,
          {"Ukázal jsi drahokam klenotníkovi. Klenotník si ho dlouho prohlížel lupou, pak ho shrábl a vysázel ti za něj pár stříbrňáků."_w, ""_w, ""_w},
-         "Drahokam se krásně třpytí, ale tady ti k ničemu není."_w},
+         "Drahokam se krásně třpytí. Škoda, že tu není nikdo, kdo by ho ocenil."_w},
     // 97: the pickaxe: the stone with the gem, the rubble in the mine
     {97, "Těžký krumpáč se zrezivělým hrotem. S ním by jsi se prokopal i tvrdou zemí."_w,
          ""_w,
          {"Vrazil jsi krumpáč pod velký kámen a vypáčil ho ze země. V jámě, kde ležel, se zatřpytil drahokam."_w,
           "Pustil jsi se krumpáčem do sutin. Kopal jsi, až z tebe lil pot, a kus závalu jsi nakonec rozkopal."_w, ""_w},
-         "Chvíli jsi krumpáčem mával kolem sebe, ale tady není co kopat."_w},
+         "Zasekl jsi krumpáč do země a vyhrabal pár hrud. Na měkkou zem je zbytečně těžký, nech si ho na tvrdší oříšek."_w},
     // 98: the freezing devil
     {98, "Čert s rohy a dlouhým ocasem hlídá cestu. Celý se klepe zimou, drkotá zuby a fouká si do pracek."_w},
     // 99: the devil, warmed up
@@ -43,7 +43,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     {100, "Malá lahvička s průzračným elixírem. Kdo se ho napije, toho prý nikdo nespatří."_w,
           ""_w,
           {"Usrkl jsi z lahvičky trochu elixíru a tvoje ruce se rozplynuly ve vzduchu. Teď tě nikdo nespatří."_w, ""_w, ""_w},
-          "Tady by ti neviditelnost k ničemu nebyla. Elixír si raději schovej."_w},
+          "Tady by ti neviditelnost nebyla nic platná. Elixír si schovej na chvíli, kdy tě nikdo nesmí vidět."_w},
     // 101: the castle gate
     {101, "Mohutná hradní brána pobitá železem. Vypadá opuštěně, a přesto máš pocit, že tě odněkud někdo sleduje."_w},
     // 102: the castle gate, while nobody can see the hero
@@ -57,18 +57,18 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 105: dust in the tower
     {105, "Všude leží tlustá vrstva prachu. Sem už hodně dlouho nikdo nezavítal."_w},
     // 106: dirt in the tower, the torch in it
-    {106, "Hromada špíny a smetí v koutě věže. Páchne to tak, že se jí raději nedotýkej."_w,
+    {106, "Hromada špíny a smetí v koutě věže. Páchne tak, že by jsi se jí raději ani nedotkl."_w,
           "V koutě je hromada špíny a smetí. Když jsi se v ní přehraboval, nahmatal jsi starou pochodeň."_w},
     // 107: the torch, out
     {107, "Stará pochodeň namočená ve smůle. Je zhasnutá a studená."_w,
           ""_w, {""_w, ""_w, ""_w},
-          "Mával jsi zhasnutou pochodní sem a tam, ale nic se nestalo."_w},
+          "Zhasnutá pochodeň ti moc nepomůže. Nejdřív by ji to chtělo zapálit."_w},
     // 108: the burning torch
     {108, "Hořící pochodeň. Plamen praská, čadí a osvětluje všechno kolem tebe."_w,
           ""_w, {""_w, ""_w, ""_w},
-          "Zamával jsi hořící pochodní, až jiskry odletovaly. Jinak se nestalo nic."_w},
+          "Posvítil jsi si pochodní do všech koutů, ale nic nového jsi neuviděl. Dobře ji nes, ve tmě bude k nezaplacení."_w},
     // 109: the spade: the purse under the trodden grass
-    {109, "Pevný rýč s dlouhou násadou. Je trochu zrezivělý, ale kopat se s ním dá výborně."_w,
+    {109, "Pevný rýč s dlouhou násadou. Je trochu otlučený, ale kopat se s ním dá výborně."_w,
           ""_w,
           {"Zaryl jsi rýčem do udupané trávy. Po chvíli rýč o něco cinkl a vyhrabal jsi kožený měšec plný zlaťáků."_w, ""_w, ""_w},
           "Zkusil jsi tu kopat, ale pod rýčem je jen tvrdá zem a kamení."_w},
@@ -78,9 +78,9 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     {111, "Kožený měšec těžký od zlatých mincí. S takovým jměním by jsi si leccos pořídil."_w,
           ""_w,
           {"Vysypal jsi kováři zlaťáky na kovadlinu. Kovář se hned dal do práce a za chvíli ti podal nádherné zlaté brnění."_w, ""_w, ""_w},
-          "Zacinkal jsi měšcem, ale nikdo tu o tvoje zlaťáky nestojí."_w},
+          "Zacinkal jsi měšcem. Zlaťáky se ti ještě budou hodit, ale teď za ně nic nedostaneš."_w},
     // 112: the tweezers: the thorn in the wolf's paw
-    {112, "Malá kovová pinzeta, trochu zrezivělá. Hodí se na jemnou práci."_w,
+    {112, "Malá kovová pinzeta s tenkými hroty. Hodí se na jemnou práci."_w,
           ""_w,
           {"Opatrně jsi vlkovi vytáhl pinzetou trn z tlapy. Vlk ti vděčně olízl ruku, vstal z deky a vydal se za tebou. Drží se ale opodál."_w, ""_w, ""_w},
           "Pinzetou tu nemáš co vytáhnout ani chytit."_w},
@@ -89,18 +89,18 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 114: the wolf's old blanket
     {114, "Stará, děravá deka, celá od vlčích chlupů."_w,
           ""_w, {""_w, ""_w, ""_w},
-          "Zatřepal jsi dekou, až se zaprášilo. K ničemu jinému tu není."_w},
+          "Zatřepal jsi dekou, až se z ní vyvalil oblak vlčích chlupů. Spát pod ní radši nebudeš."_w},
     // 115: raw old meat (thrown to the rat as it is, it kills the hero; that rule has its own text)
     {115, "Kus starého syrového masa. Už pěkně zapáchá, takže ho jíst rozhodně nebudeš."_w,
           ""_w, {""_w, ""_w, ""_w},
-          "Maso je staré a smrdí. Tady s ním nic nepořídíš."_w},
+          "Maso je staré a smrdí. Pro dobrý skutek se nehodí, leda tak pro nějakou lest."_w},
     // 116: the poisoned meat: the end of the rats
     {116, "Kus starého masa prosycený jedem. Smrdí ještě víc než předtím. Tohle už rozhodně jíst nebudeš."_w,
           ""_w,
           {"Hodil jsi kryse otrávené maso. Na zápach se seběhly další krysy, maso sežraly a za chvíli jedna po druhé pošly."_w, ""_w, ""_w},
           "Tady není nikdo, komu by jsi otrávené maso hodil."_w},
     // 117: the town gate with the portcullis
-    {117, "Kamenná brána s ostrou železnou mříží nad hlavou. Na oblouku je vytesáno: Projde jen ten, kdo má dobré srdce."_w},
+    {117, "Kamenná brána s ostrou železnou mříží nad hlavou. Na oblouku je vytesáno: „Projde jen ten, kdo má dobré srdce.“"_w},
     // 118: the gate of the warriors' town
     {118, "Stará kamenná brána města bojovníků. Kdysi ji hlídaly stráže, dnes jen vítr a prach."_w},
     // 119: the dry well
@@ -121,15 +121,15 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     {125, "Kus ryzího zlata velký jako pěst. Je těžký a krásně se leskne."_w,
           ""_w,
           {"Položil jsi zlato před kováře. Kovář ho potěžkal a řekl, že by z něj vykoval pořádné brnění. Jenže práci mu musíš zaplatit."_w, ""_w, ""_w},
-          "Zlato je krásné, ale tady ti k ničemu není."_w},
+          "Zlato je krásné, ale samo se v nic užitečného nepromění. Chtělo by to šikovné ruce."_w},
     // 126: the high shelf, the key on it
     {126, "Vysoká police na zdi, pokrytá prachem a pavučinami."_w,
           "Vysoká police na zdi. Když jsi si stoupl na špičky, nahmatal jsi na ní mosazný klíč."_w},
     // 127: the brass key of the house in the forest
     {127, "Mosazný klíč s ozdobným ouškem. Musí patřit k nějakým pořádným dveřím."_w,
           ""_w,
-          {"Zastrčil jsi klíč do dveří a otočil jím. Zámek cvakl a dům je odemčený. Klíč jsi nechal trčet v zámku."_w, ""_w, ""_w},
-          "Rozhlédl jsi se, ale nikde tu nejsou dveře, ke kterým by klíč pasoval."_w},
+          {"Zastrčil jsi klíč do zámku a otočil jím. Zámek cvakl a dveře jsou odemčené. Klíč jsi nechal trčet ve dveřích."_w, ""_w, ""_w},
+          "Zkusil jsi klíč, ale tady do žádného zámku nepasuje."_w},
     // 128: the snake
     {128, "Jedovatý had se vyhřívá na kameni. Když jsi se přiblížil, výhružně zasyčel. Raději ho nech být."_w},
     // 129: the old oak table
@@ -152,9 +152,9 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     {136, "Těžká okovaná truhla až po okraj plná drahokamů. Takový poklad jsi ještě v životě neviděl."_w,
           ""_w,
           {"Položil jsi truhlu s drahokamy k trůnu. Král pookřál, poděkoval ti a dal ti své požehnání do boje s drakem."_w, ""_w, ""_w},
-          "Truhla je těžká jako olovo, ale tady ti poklad k ničemu není."_w},
+          "Truhla je těžká jako olovo. Takový poklad by si zasloužil někdo opravdu vznešený."_w},
     // 137: the troll on the bridge
-    {137, "Obrovský, chlupatý a smradlavý troll. Stojí u mostu, mne si pěsti a nikoho přes něj nepustí."_w},
+    {137, "Obrovský, chlupatý a smradlavý troll. Sedí u mostu, zatíná pěsti a nikoho přes něj nepustí."_w},
     // 138: the troll, scratching
     {138, "Troll se zuřivě drbe po celém těle. Na most ani na tebe teď nemyslí."_w},
     // 139: the hot sulphur spring
@@ -184,11 +184,11 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     {148, "Dřevěný kříž na kožené šňůrce. Daroval ti ho muž, kterého jsi uzdravil."_w,
           ""_w,
           {"Ponořil jsi kříž do svěcené vody. Teď je požehnaný a ochrání tě před zlem."_w, ""_w, ""_w},
-          "Políbil jsi kříž, ale nic zvláštního se nestalo."_w},
+          "Políbil jsi kříž. Zatím je to jen obyčejné dřevo, chtělo by to nějaké požehnání."_w},
     // 149: the holy water
-    {149, "Svěcená voda v kamenné křtitelnici u vchodu do kostela."_w},
+    {149, "Svěcená voda v kamenné kropence u vchodu do kostela."_w},
     // 150: the holy water, just touched
-    {150, "Svěcená voda v kamenné křtitelnici. Po hladině se ještě rozbíhají kroužky."_w},
+    {150, "Svěcená voda v kamenné kropence. Po hladině se ještě rozbíhají kroužky."_w},
     // 151: the blessed cross
     {151, "Požehnaný kříž. Zdá se ti, že slabě září, a cítíš se s ním hned bezpečněji."_w,
           ""_w, {""_w, ""_w, ""_w},
@@ -196,7 +196,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 152: the candlestick
     {152, "Těžký stříbrný svícen se třemi svíčkami, které už skoro dohořely."_w},
     // 153: the diamond sword (against the dragon its own rule decides)
-    {153, "Nádherný meč s čepelí z diamantu. Je lehký jako pírko a ostrý jako břitva."_w,
+    {153, "Nádherný meč s čepelí z diamantu. Je lehký jako pírko a rozsekne i kámen."_w,
           ""_w, {""_w, ""_w, ""_w},
           "Máchl jsi mečem, až vzduch zasvištěl. Tady ale není s kým bojovat."_w},
     // 154: the sick man
@@ -218,7 +218,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 160: the shoemaker
     {160, "Chudý starý švec sedí před domem a nabízí boty. Vedle něj stojí pár zaprášených střevíců."_w},
     // 161: the shoemaker, paid
-    {161, "Starý švec si spokojeně přepočítává stříbrňáky a něco si brouká pod vousy."_w},
+    {161, "Starý švec si spokojeně přepočítává stříbrňáky Konečně se mu zase blýská na lepší časy."_w},
     // 162: the smith
     {162, "Svalnatý kovář v kožené zástěře buší kladivem do rozžhaveného železa, až jiskry létají."_w},
     // 163: the smith with the gold, waiting for his pay
@@ -234,7 +234,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 168: the jeweller, the gem bought
     {168, "Klenotník si mne ruce a potutelně se usmívá. Zdá se, že udělal dobrý obchod."_w},
     // 169: the castle guard
-    {169, "Strážce v lesklé zbroji s halapartnou. Do zámku pustí jen toho, kdo vypadá urozeně."_w},
+    {169, "Strážce v lesklé zbroji s halapartnou. Každého si změří od hlavy až k patě."_w},
     // 170: the royal tailor
     {170, "Královský krejčí s metrem kolem krku a jehlou za klopou. Hned ti nabízí nové šaty."_w},
     // 171: the tailor with the pearl
