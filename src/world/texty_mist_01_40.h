@@ -87,7 +87,7 @@ inline constexpr TextyMista texty_mist_01_40[] = {
      {"Je tu krásně, ale lenošením království nezachráníš."_w, ""_w}},
     // 24: the forest edge under the lime tree
     {24, "Jsi na kraji lesa pod vysokou lípou. Je horký letní den a její stín je široko daleko jediné místo, kde se dá vydržet."_w,
-     {"Ohniště tu je. Na ohni by se možná dalo něco opéct."_w, ""_w}},
+     {"Na ohni by se možná dalo něco opéct. Ohniště tu koneckonců je."_w, ""_w}},
     // 25: before the hunter's cabin
     {25, "Stojíš před myslivcovým srubem. Dveře jsou zamčené a myslivec je zřejmě někde v lese. Hned tak se asi nevrátí."_w},
     // 26: the mown meadow at noon
@@ -127,7 +127,7 @@ inline constexpr TextyMista texty_mist_01_40[] = {
     {36, "Stojíš před mohutnou bránou hradu. Zdá se, že tu nikdo není, ale ve studené mlze tě neopouští pocit, že ti tu hrozí nebezpečí."_w,
      {"Bude lepší, když tě na hradě nikdo neuvidí."_w, ""_w}},
     // 37: the castle courtyard
-    {37, "Jsi na malém hradním nádvoří. Stojí tu jen věž a nízká budova a vládne tu takové ticho, že ti z něj běhá mráz po zádech."_w,
+    {37, "Jsi na malém hradním nádvoří. Stojí tu jen věž a nízká budova a vládne takové ticho, že ti z něj běhá mráz po zádech."_w,
      {"Až přestane působit elixír neviditelnosti, obr tě najde. Nezdržuj se tu!"_w, ""_w}},
     // 38: the stable, the golden-maned horse
     {38, "Jsi v koňské stáji. V šeru tu přešlapuje několik obyčejných koní a všude voní seno. U hrazení v rohu mívá své místo kůň se zlatou hřívou."_w,

@@ -125,7 +125,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
      {"Věnoval jsi kvítí matce. Evidentně ji to potěšilo, jelikož si začala prozpěvovat."_w,
       "Už jsi dal mamince kvítí dost, to ji stačí!"_w,
       "Dal jsi děvečce kytici kvítí. Začervenala se, usmála se a darovala ti stříbrný řetízek s křížkem."_w},
-     "Přičichl jsi ke kvítí a kýchl jsi. Květiny se ale mají dávat, ne očichávat."_w},
+     "Přičichl jsi ke kvítí a kýchl jsi. Květiny se přece dávají, ne očichávají."_w},
     // 37: poppy-seed buns
     {37, "Makové buchty, které ti maminka napekla na cestu. Voní tak, že se ti sbíhají sliny."_w, ""_w,
      {"Nabídl jsi buchty hladovému pocestnému. Snědl je do posledního drobku a z vděčnosti ti dal své staré brýle."_w, ""_w, ""_w},

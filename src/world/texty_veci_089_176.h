@@ -218,7 +218,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 160: the shoemaker
     {160, "Chudý starý švec sedí před domem a nabízí boty. Vedle něj stojí pár zaprášených střevíců."_w},
     // 161: the shoemaker, paid
-    {161, "Starý švec si spokojeně přepočítává stříbrňáky Konečně se mu zase blýská na lepší časy."_w},
+    {161, "Starý švec si spokojeně přepočítává stříbrňáky. Konečně se mu zase blýská na lepší časy."_w},
     // 162: the smith
     {162, "Svalnatý kovář v kožené zástěře buší kladivem do rozžhaveného železa, až jiskry létají."_w},
     // 163: the smith with the gold, waiting for his pay
