@@ -115,7 +115,7 @@ Text movemost = "Přejít most"_w;
 Text info_text = "INFORMACE O HŘE"_w;
 Text info_popis =
     "Jsi Jaromír, jediný syn chudého dřevorubce, který žije se svou rodinou v osamělé "
-    "chalupě na kraji lesa. Království, ve kterém žiješ, bývalo šťastné a plné smíchu. Jeho štěstí "
+    "chalupě na kraji lesa. Celé království bývalo šťastné a plné smíchu. Jeho štěstí "
     "pramenilo ze zázračné vody, která vyvěrala za královským zámkem a dodávala lidem zdraví "
     "a radost. Jednoho dne však přiletěl zlý drak Flusavec, usadil se přímo na prameni a "
     "nikoho k němu nepouští. Od té doby se zemí šíří smutek a nemoci, lidé chřadnou a na "
