@@ -58,7 +58,7 @@ inline constexpr TextyMista texty_mist_01_40[] = {
      {"Čarodějnice se bát nemusíš. Je hodná a ví toho spoustu."_w,
       "Zatím ti to jde dobře, jen tak dál!"_w}},
     // 16: inside the witch's house
-    {16, "Jsi v domku čarodějnice. Má jen jednu světnici, ale ta je plná podivných věcí: sušených bylin, baněk, kostí a kdovíčeho ještě. Uprostřed toho všeho má své místo sama paní domu."_w,
+    {16, "Jsi v domku čarodějnice. Má jen jednu světnici, ale ta je plná podivných věcí: sušených bylin, baněk, kostí a kdovíčeho ještě. Uprostřed toho všeho vládne sama paní domu."_w,
      {"Čarodějnice ti jistě poradí, ale zadarmo to nebude. Něco za něco."_w,
       "Čarodějnice ti už víc nepomůže."_w},
      {"Čarodějnice si tě vůbec nevšímá. Vypadá, jako by někoho nebo něco hledala."_w,
@@ -127,7 +127,7 @@ inline constexpr TextyMista texty_mist_01_40[] = {
     {36, "Stojíš před mohutnou bránou hradu. Zdá se, že tu nikdo není, ale ve studené mlze tě neopouští pocit, že ti tu hrozí nebezpečí."_w,
      {"Bude lepší, když tě na hradě nikdo neuvidí."_w, ""_w}},
     // 37: the castle courtyard
-    {37, "Jsi na malém hradním nádvoří. Stojí tu jen věž a nízká budova a vládne takové ticho, že ti z něj běhá mráz po zádech."_w,
+    {37, "Jsi na malém hradním nádvoří. Stojí tu jen věž a nízká budova. Všude je takové ticho, že ti z něj běhá mráz po zádech."_w,
      {"Až přestane působit elixír neviditelnosti, obr tě najde. Nezdržuj se tu!"_w, ""_w}},
     // 38: the stable, the golden-maned horse
     {38, "Jsi v koňské stáji. V šeru tu přešlapuje několik obyčejných koní a všude voní seno. U hrazení v rohu mívá své místo kůň se zlatou hřívou."_w,

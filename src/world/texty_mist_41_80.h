@@ -101,14 +101,14 @@ inline constexpr TextyMista texty_mist_41_80[] = {
      {"Švec ti nabízí pěkné střevíce, a prý hodně levně."_w,
       "Švec ti děkuje, že jsi si od něj střevíce koupil."_w}},
     // 73: the smithy
-    {73, "Jsi v kovárně. Je tu horko k zalknutí a všude kolem visí umně vykované výrobky, jaké by jinde nikdo nesvedl. Ve výhni žhne uhlí a kovadlina je ještě teplá."_w,
+    {73, "Jsi v kovárně. Je tu horko k zalknutí a všude kolem visí umně vykované výrobky, jaké by jinde nikdo nesvedl. Ve vzduchu je cítit kouř a rozpálené železo."_w,
      {"Kovář dokáže vykovat skoro cokoliv."_w, ""_w},
      {"Kovář povídá: „Přines mi správný materiál, zaplať a já ti vykovám to nejodolnější brnění.“"_w,
       "Kovář říká: „Kdyby jsi zase něco potřeboval, přijď. Ať ti brnění dobře slouží!“"_w}},
     // 74: the empty park
     {74, "Jsi v městském parku. Na lavičkách nikdo nesedí a i holubi odsud asi odletěli za lepším."_w},
     // 75: before the jeweller's house
-    {75, "Jsi před domem klenotníka. Okna jsou zamřížovaná a kdosi tě zpoza dveří sleduje, jako by ti nevěřil ani nos mezi očima."_w,
+    {75, "Jsi před domem klenotníka. Okna jsou zamřížovaná a kdosi tě ode dveří sleduje, jako by ti nevěřil ani nos mezi očima."_w,
      {"Je to známý lichvář, ale bez něj se neobejdeš."_w,
       "Je to lichvář, známý široko daleko. Máš pocit, že tě pěkně napálil."_w},
      {"Klenotník tě skoro neposlouchá a jen si něco bručí pod vousy."_w, ""_w}},

@@ -52,7 +52,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 14: paint brush
     {14, "Štětec se zaschlou zelenou barvou. Chlupy má tvrdé jako dráty."_w, ""_w,
      {""_w, ""_w, ""_w},
-     "Natírat už nic nemusíš, lavička je hotová. A barva na štětci už stejně stihla zaschnout."_w},
+     "Natírat už nic nemusíš, lavička je hotová. A barva na štětci stejně stihla zaschnout."_w},
     // 15: blunt axe (father sharpens it by the beeches)
     {15, "Stará otcova sekera. Je tak tupá, že by jsi s ní nepřesekl ani máslo."_w, ""_w,
      {"Chtěl jsi kácet buky tupou sekerou. Otec se na to nemohl dívat, sekeru ti vzal, pořádně ji nabrousil a položil na pařez."_w, ""_w, ""_w},
@@ -129,7 +129,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 37: poppy-seed buns
     {37, "Makové buchty, které ti maminka napekla na cestu. Voní tak, že se ti sbíhají sliny."_w, ""_w,
      {"Nabídl jsi buchty hladovému pocestnému. Snědl je do posledního drobku a z vděčnosti ti dal své staré brýle."_w, ""_w, ""_w},
-     "Ukousl by jsi si, ale buchty si raději nech. Na cestě potkáš leckoho, kdo má větší hlad než ty."_w},
+     "Rád by jsi si ukousl, ale buchty raději schovej. Na cestě potkáš leckoho, kdo má větší hlad než ty."_w},
     // 38: sharp axe
     {38, "Otcova sekera, čerstvě nabroušená. Ostří se jen blýská."_w, ""_w,
      {"Porazil jsi vysoký strom. S rachotem padl přes strž a teď leží napříč jako most z jednoho okraje na druhý."_w,
@@ -169,7 +169,7 @@ inline constexpr TextyVeci texty_veci_001_088[] = {
     // 50: brushwood
     {50, "Suché klestí, kterého je mezi skalami víc než dost."_w, ""_w,
      {"Naskládal jsi klestí na noviny v ohništi. Oheň je připravený."_w, ""_w, ""_w},
-     "Pohazoval jsi si s klestím. Na oheň se hodí, jen by pod něj chtělo dát něco, co rychle chytne."_w},
+     "Pohazoval jsi si s klestím. Na oheň se hodí, jen by to pod něj chtělo něco, co rychle chytne."_w},
     // 51: cold fireplace
     {51, "Kruh ze začouzených kamenů a v něm studený popel. Oheň tu už vyhasl."_w},
     // 52: fireplace laid with paper and brushwood

@@ -34,7 +34,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
          ""_w,
          {"Vrazil jsi krumpáč pod velký kámen a vypáčil ho ze země. V jámě, kde ležel, se zatřpytil drahokam."_w,
           "Pustil jsi se krumpáčem do sutin. Kopal jsi, až z tebe lil pot, a kus závalu jsi nakonec rozkopal."_w, ""_w},
-         "Zasekl jsi krumpáč do země a vyhrabal pár hrud. Na měkkou zem je zbytečně těžký, nech si ho na tvrdší oříšek."_w},
+         "Zasekl jsi krumpáč do země, ale vyletělo jen pár hrud. Na měkkou zem je zbytečně těžký, nech si ho na tvrdší oříšek."_w},
     // 98: the freezing devil
     {98, "Čert s rohy a dlouhým ocasem hlídá cestu. Celý se klepe zimou, drkotá zuby a fouká si do pracek."_w},
     // 99: the devil, warmed up
