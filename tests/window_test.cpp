@@ -4,21 +4,33 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdlib>
+#include <filesystem>
 
 #include "platform/internal.h"
 #include "platform/platform.h"
 
 namespace {
 struct Window : ::testing::Test {
+    // Each test keeps its window.ini in a folder of its own, never the player's.
+    const std::filesystem::path config =
+        std::filesystem::temp_directory_path() / ("kralovanka-window-" + std::to_string(::getpid()));
     void SetUp() override
     {
+        std::filesystem::remove_all(config);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "dummy", 0);  // keeps a driver given from outside
         select_backend(Backend::window);
         ASSERT_EQ(allegro_init(), 0);
         ASSERT_EQ(set_gfx_mode_640x480(), 0) << SDL_GetError();
     }
-    void TearDown() override { allegro_exit(); }
+    void TearDown() override
+    {
+        allegro_exit();
+        std::filesystem::remove_all(config);
+    }
 };
 
 uint32_t rgb(const RGB& c) { return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }

@@ -10,6 +10,7 @@
 
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/window_settings.h"
 
 namespace {
 using Clock = std::chrono::steady_clock;
@@ -112,7 +113,10 @@ int button_bit(uint8_t button)
 void toggle_fullscreen()
 {
     bool full = SDL_GetWindowFlags(sdl_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    SDL_SetWindowFullscreen(sdl_window, full ? 0 : SDL_WINDOW_FULLSCREEN_DESKTOP);
+    if (full)
+        platform_detail::window::leave_fullscreen(sdl_window);
+    else
+        SDL_SetWindowFullscreen(sdl_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
     update_layout();
     apply_mouse_rect();
 }
@@ -272,7 +276,10 @@ void exit()
 {
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
-    if (sdl_window) SDL_DestroyWindow(sdl_window);
+    if (sdl_window) {
+        window_closing(sdl_window);
+        SDL_DestroyWindow(sdl_window);
+    }
     texture = nullptr;
     renderer = nullptr;
     sdl_window = nullptr;
@@ -287,10 +294,14 @@ int set_gfx_mode()
     SDL_DisplayMode desktop;
     if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w >= 2 * SCREEN_W + 64 && desktop.h >= 2 * SCREEN_H + 96)
         scale = 2;
-    sdl_window = SDL_CreateWindow("KRALOVANKA", SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED, SCREEN_W * scale,
-                              SCREEN_H * scale, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
+    bool centred = true;
+    const Place place = opening_place(SCREEN_W * scale, SCREEN_H * scale, centred);
+    const int at_x = centred ? SDL_WINDOWPOS_CENTERED : place.x, at_y = centred ? SDL_WINDOWPOS_CENTERED : place.y;
+    sdl_window = SDL_CreateWindow("KRALOVANKA", at_x, at_y, place.w, place.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!sdl_window) return -1;
     SDL_SetWindowMinimumSize(sdl_window, SCREEN_W / 2, SCREEN_H / 2);
+    show_icon(sdl_window);
+    window_opened(sdl_window, place);  // after the minimum size, which would take a fullscreen size as the window's
     renderer = SDL_CreateRenderer(sdl_window, -1, 0);
     if (!renderer) return -1;
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);

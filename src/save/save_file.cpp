@@ -6,12 +6,11 @@
 #include <memory>
 #include <string>
 
+#include "platform/paths.h"
 #include "rovadedu.h"
 #include "save/error_popups.h"
 
 namespace {
-const char* const soubor = "save.ulo";
-const char* const docasny = "save.ulo.new";
 constexpr uint8_t maska = 0x5A;  // second check byte: the check value xor this
 constexpr int skryte_od = 22, mista_od = 199;
 
@@ -94,7 +93,8 @@ void obnov_hru(const UlozenaHra& b)
 void save_game()
 {
     const UlozenaHra b = zapis_hru();
-    std::FILE* f = std::fopen(docasny, "wb");
+    const std::string soubor = save_path(true), docasny = soubor + ".new";
+    std::FILE* f = std::fopen(docasny.c_str(), "wb");
     if (!f) {
         chyba_save();
         return;
@@ -104,7 +104,7 @@ void save_game()
     std::error_code chyba;
     if (cely && zavreno) std::filesystem::rename(docasny, soubor, chyba);  // replaces the old save everywhere
     if (!cely || !zavreno || chyba) {
-        std::remove(docasny);
+        std::remove(docasny.c_str());
         chyba_save();
     }
 }
@@ -114,7 +114,7 @@ int load_game()
     data_init();
     UlozenaHra b{};
     {
-        Soubor f(std::fopen(soubor, "rb"));
+        Soubor f(std::fopen(save_path(false).c_str(), "rb"));
         if (!f) {
             chyba_load();
             return 0;

@@ -2,6 +2,7 @@
 #include <cstring>
 
 #include "platform/music.h"
+#include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "rovadedu.h"
@@ -37,7 +38,7 @@ void nacti_hudbu(int argc, char** argv)
     Module** handles[] = {&intromod, &music01, &music02, &music03, &music04};
     const char* files[] = {"intro.mod", "music1.mod", "music2.mod", "music3.mod", "music4.mod"};
     for (int i = 0; i < 5; ++i) {
-        *handles[i] = load_mod(files[i]);
+        *handles[i] = load_mod(data_path(files[i]).c_str());
         if (!*handles[i]) is_soundcard = 0;
     }
 }
@@ -62,7 +63,8 @@ void start()
     install_keyboard();
     install_timer();
     if (install_mouse() == -1) exitus("Nelze najit mys.");
-    datafile = load_datafile("data.dat");
+    find_game_files();
+    datafile = load_datafile(data_path("data.dat"));
     if (!datafile) exitus("Nemohu nahrat soubor data.dat.");
     data = datafile.get();
 }

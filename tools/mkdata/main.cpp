@@ -1,26 +1,30 @@
 // mkdata: draws every object of data.dat and writes the file (docs/datafile.md).
-//   mkdata --font DejaVuSans.ttf --title-font DejaVuSerif-Bold.ttf [--png DIR] [--raw] OUT.dat
+//   mkdata --font DejaVuSans.ttf --title-font DejaVuSerif-Bold.ttf [--png DIR] [--icons DIR] [--raw] OUT.dat
 // --png DIR also writes each picture object N as DIR/N.png with the palette it is shown with;
+// --icons DIR writes the game's icon at every size as DIR/NxN/apps/kralovanka.png (an icon theme's layout);
 // --raw stores every object uncompressed (a seed for the fuzzer).
 #include <cstdio>
 #include <cstring>
+#include <filesystem>
 #include <stdexcept>
 #include <string>
 
 #include "colors.h"
 #include "font.h"
+#include "icon.h"
 #include "pictures.h"
 #include "shell/datafile.h"
 
 int main(int argc, char** argv)
 {
-    std::string font_path, serif_path, png_dir, out;
+    std::string font_path, serif_path, png_dir, icon_dir, out;
     bool raw = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
         if (a == "--font" && i + 1 < argc) font_path = argv[++i];
         else if (a == "--title-font" && i + 1 < argc) serif_path = argv[++i];
         else if (a == "--png" && i + 1 < argc) png_dir = argv[++i];
+        else if (a == "--icons" && i + 1 < argc) icon_dir = argv[++i];
         else if (a == "--raw") raw = true;
         else if (out.empty() && a[0] != '-') out = a;
         else {
@@ -29,7 +33,7 @@ int main(int argc, char** argv)
         }
     }
     if (font_path.empty() || serif_path.empty() || out.empty()) {
-        std::fprintf(stderr, "usage: mkdata --font TTF --title-font TTF [--png DIR] [--raw] OUT.dat\n");
+        std::fprintf(stderr, "usage: mkdata --font TTF --title-font TTF [--png DIR] [--icons DIR] [--raw] OUT.dat\n");
         return 2;
     }
     try {
@@ -70,6 +74,15 @@ int main(int argc, char** argv)
                         return 1;
                     }
                 }
+        for (int size : icon_sizes) {
+            if (icon_dir.empty()) break;
+            std::string folder = icon_dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
+            std::filesystem::create_directories(folder);
+            if (!save_icon_png(folder + "/kralovanka.png", draw_icon(size), size)) {
+                std::fprintf(stderr, "mkdata: cannot write the icon in %s\n", folder.c_str());
+                return 1;
+            }
+        }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mkdata: %s\n", e.what());
         return 1;

@@ -11,6 +11,7 @@ struct Fonts {
 };
 
 BITMAP draw_title(const Fonts& f);          // object 3
+BITMAP draw_title_scene();                  // object 3's landscape and castle, without lettering or menu
 BITMAP draw_game_screen(const Fonts& f);    // object 8
 BITMAP draw_quit_popup(const Fonts& f);     // object 5
 BITMAP draw_error_popup(const Fonts& f, bool load);  // objects 0 (load) and 1 (save)

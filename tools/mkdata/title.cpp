@@ -321,7 +321,7 @@ void gold_lettering(BITMAP& b, const std::string& ttf, int pixels, const char* a
         }
 }
 
-BITMAP draw_title(const Fonts& f)
+BITMAP draw_title_scene()
 {
     BITMAP b;
     b.w = 640;
@@ -334,7 +334,12 @@ BITMAP draw_title(const Fonts& f)
     castle(b);
     mid_and_near(b);
     forest(b);
+    return b;
+}
 
+BITMAP draw_title(const Fonts& f)
+{
+    BITMAP b = draw_title_scene();
     gold_lettering(b, f.serif_bold, 60, "KRALOVANKA", 320, 20);
     text_centre(b, f.game, "Pohádka o drakovi, princezně a půlce království"_w, 320, 84, r_gold[14], c_outline);
 

@@ -1,0 +1,23 @@
+// Where the game's files are: data.dat and the modules, the save, and the window's settings.
+// A working folder that holds data.dat is a complete, portable game with its save beside it;
+// otherwise the game reads its installed data folder and keeps the save in the player's own folder.
+#pragma once
+
+#include <string>
+
+// Looks once, at start-up, for the folder that holds data.dat; neither place having it leaves the
+// working folder, whose missing file the start-up then reports.
+void find_game_files();
+// The path to open for one of the game's files (data.dat, intro.mod, ...).
+std::string data_path(const std::string& name);
+// save.ulo: beside the data of a portable game, else in the player's data folder, which is made
+// when make_folder says it is about to be written.
+std::string save_path(bool make_folder);
+// The file that keeps the window's size and place between runs; empty when there is nowhere to keep it.
+std::string window_settings_path(bool make_folder);
+
+// The pieces, for the tests: the installed data folder beside the program (empty when it is not known),
+// and the per-user folders as the environment names them (empty when it names none).
+std::string installed_data_folder();
+std::string user_data_folder();
+std::string user_config_folder();

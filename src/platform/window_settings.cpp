@@ -1,0 +1,168 @@
+// window.ini: the window's size, place and fullscreen when the game last closed, so that it opens
+// the same way. A file that is damaged, foreign or off every display is set aside for the defaults.
+#include "platform/window_settings.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+#include <charconv>
+#include <cstdio>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/paths.h"
+
+namespace platform_detail::window {
+namespace {
+constexpr int max_side = 16384, max_offset = 65536;
+constexpr std::uintmax_t max_file = 4096;  // ours is a hundred bytes; anything far larger is not ours
+constexpr int visible_w = 64, visible_h = 32;  // what must lie on a display for the window to be reached
+
+SDL_Window* followed = nullptr;
+Place windowed;  // the last place and size the window had when it was not fullscreen
+
+bool whole_number(const std::string& s, int lo, int hi, int& out)
+{
+    const char* end = s.data() + s.size();
+    auto [p, e] = std::from_chars(s.data(), end, out);
+    return e == std::errc() && p == end && !s.empty() && out >= lo && out <= hi;
+}
+
+void remember_windowed(SDL_Window* w)
+{
+    if (SDL_GetWindowFlags(w) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) return;
+    SDL_GetWindowPosition(w, &windowed.x, &windowed.y);
+    SDL_GetWindowSize(w, &windowed.w, &windowed.h);
+}
+
+// Sees every event as it is queued, so the window code needs no part in following the place.
+int follow(void*, SDL_Event* e)
+{
+    if (e->type == SDL_WINDOWEVENT && followed && e->window.windowID == SDL_GetWindowID(followed) &&
+        (e->window.event == SDL_WINDOWEVENT_MOVED || e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
+        remember_windowed(followed);
+    return 0;
+}
+
+std::optional<Place> read_file(const std::string& path)
+{
+    std::error_code e;
+    if (path.empty() || !std::filesystem::is_regular_file(path, e) || std::filesystem::file_size(path, e) > max_file)
+        return std::nullopt;
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream text;
+    text << in.rdbuf();
+    return parse_settings(text.str());
+}
+
+void write_file(const std::string& path, const Place& p)
+{
+    if (path.empty()) return;
+    const std::string temporary = path + ".new", text = format_settings(p);
+    std::FILE* f = std::fopen(temporary.c_str(), "wb");
+    if (!f) return;  // nowhere to keep it: the next start has the defaults
+    bool whole = std::fwrite(text.data(), 1, text.size(), f) == text.size();
+    bool closed = std::fclose(f) == 0;
+    std::error_code e;
+    if (whole && closed) std::filesystem::rename(temporary, path, e);
+    if (!whole || !closed || e) std::remove(temporary.c_str());
+}
+}  // namespace
+
+std::string format_settings(const Place& p)
+{
+    return "# KRALOVANKA: the window as it was when the game last closed\n[window]\nx=" + std::to_string(p.x) +
+           "\ny=" + std::to_string(p.y) + "\nwidth=" + std::to_string(p.w) + "\nheight=" + std::to_string(p.h) +
+           "\nfullscreen=" + (p.fullscreen ? "1" : "0") + "\n";
+}
+
+std::optional<Place> parse_settings(const std::string& text)
+{
+    Place p;
+    bool in_section = false;
+    int fullscreen = 0, seen = 0;
+    std::istringstream lines(text);
+    for (std::string line; std::getline(lines, line);) {
+        if (!line.empty() && line.back() == '\r') line.pop_back();
+        if (line.empty() || line[0] == '#' || line[0] == ';') continue;
+        if (line == "[window]" && !in_section) {
+            in_section = true;
+            continue;
+        }
+        auto eq = line.find('=');
+        if (!in_section || eq == std::string::npos) return std::nullopt;
+        const std::string key = line.substr(0, eq), value = line.substr(eq + 1);
+        struct Field {
+            const char* name;
+            int* to;
+            int lo, hi, bit;
+        };
+        const Field fields[] = {{"x", &p.x, -max_offset, max_offset, 1},    {"y", &p.y, -max_offset, max_offset, 2},
+                                {"width", &p.w, 1, max_side, 4},            {"height", &p.h, 1, max_side, 8},
+                                {"fullscreen", &fullscreen, 0, 1, 16}};
+        auto f = std::find_if(std::begin(fields), std::end(fields), [&](const Field& f) { return key == f.name; });
+        if (f == std::end(fields) || (seen & f->bit) || !whole_number(value, f->lo, f->hi, *f->to)) return std::nullopt;
+        seen |= f->bit;
+    }
+    if (seen != 31) return std::nullopt;
+    p.fullscreen = fullscreen == 1;
+    return p;
+}
+
+bool on_a_display(const Place& p, const std::vector<Area>& displays)
+{
+    return std::any_of(displays.begin(), displays.end(), [&](const Area& d) {
+        int w = std::min(p.x + p.w, d.x + d.w) - std::max(p.x, d.x);
+        int h = std::min(p.y + p.h, d.y + d.h) - std::max(p.y, d.y);
+        return w >= std::min(visible_w, p.w) && h >= std::min(visible_h, p.h);
+    });
+}
+
+Place opening_place(int default_w, int default_h, bool& centred)
+{
+    std::optional<Place> saved = read_file(window_settings_path(false));
+    centred = true;
+    if (!saved) return {0, 0, default_w, default_h, false};
+    std::vector<Area> displays;
+    for (int i = 0; i < SDL_GetNumVideoDisplays(); ++i) {
+        SDL_Rect r;
+        if (SDL_GetDisplayBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
+    }
+    centred = !on_a_display(*saved, displays);
+    return *saved;
+}
+
+void window_opened(SDL_Window* w, const Place& opened)
+{
+    followed = w;
+    windowed = opened;
+    remember_windowed(w);
+    SDL_AddEventWatch(follow, nullptr);
+    // Made as a window first, so that leaving fullscreen returns to the remembered one.
+    if (opened.fullscreen) SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
+}
+
+SDL_Window* opened_window() { return followed; }
+
+void leave_fullscreen(SDL_Window* w)
+{
+    const Place back = windowed;  // what the desktop-sized events of leaving would overwrite
+    SDL_SetWindowFullscreen(w, 0);
+    if (back.w <= 0 || back.h <= 0) return;
+    SDL_SetWindowSize(w, back.w, back.h);
+    SDL_SetWindowPosition(w, back.x, back.y);
+    windowed = back;
+}
+
+void window_closing(SDL_Window* w)
+{
+    SDL_PumpEvents();  // a move or resize still on its way is seen
+    SDL_DelEventWatch(follow, nullptr);
+    followed = nullptr;
+    remember_windowed(w);
+    Place p = windowed;
+    p.fullscreen = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN) != 0;
+    if (p.w > 0 && p.h > 0) write_file(window_settings_path(true), p);
+}
+}  // namespace platform_detail::window

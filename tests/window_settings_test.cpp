@@ -1,0 +1,155 @@
+// The window opens as it was left: window.ini is read back, and a damaged, foreign or off-screen one
+// gives the default window. Runs under SDL's dummy driver, and under Xvfb with the X11 driver.
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <unistd.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+
+#include "platform/internal.h"
+#include "platform/platform.h"
+#include "platform/window_settings.h"
+
+namespace fs = std::filesystem;
+using platform_detail::window::Area;
+using platform_detail::window::Place;
+
+namespace {
+struct Settings : ::testing::Test {
+    const fs::path config = fs::temp_directory_path() / ("kralovanka-settings-" + std::to_string(::getpid()));
+    const fs::path file = config / "kralovanka" / "window.ini";
+    void SetUp() override
+    {
+        fs::remove_all(config);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+        setenv("SDL_VIDEODRIVER", "dummy", 0);  // keeps a driver given from outside
+        select_backend(Backend::window);
+    }
+    void TearDown() override
+    {
+        allegro_exit();
+        fs::remove_all(config);
+    }
+    void open_window()
+    {
+        ASSERT_EQ(allegro_init(), 0);
+        ASSERT_EQ(set_gfx_mode_640x480(), 0) << SDL_GetError();
+        rest(50);
+    }
+    void write(const std::string& text)
+    {
+        fs::create_directories(file.parent_path());
+        std::ofstream(file, std::ios::binary) << text;
+    }
+    std::string read()
+    {
+        std::stringstream s;
+        s << std::ifstream(file, std::ios::binary).rdbuf();
+        return s.str();
+    }
+    static Place now()
+    {
+        Place p;
+        SDL_Window* w = platform_detail::window::opened_window();
+        SDL_GetWindowPosition(w, &p.x, &p.y);
+        SDL_GetWindowSize(w, &p.w, &p.h);
+        p.fullscreen = SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN;
+        return p;
+    }
+};
+}  // namespace
+
+TEST(WindowIni, ReadsBackWhatItWritesAndRefusesAnythingElse)
+{
+    const Place p{-40, 1200, 1000, 750, true};
+    EXPECT_EQ(platform_detail::window::parse_settings(platform_detail::window::format_settings(p)), p);
+    EXPECT_EQ(platform_detail::window::parse_settings("; edited on Windows\r\n[window]\r\nfullscreen=0\r\n"
+                                                      "height=480\r\nwidth=640\r\ny=5\r\nx=7\r\n"),
+              (Place{7, 5, 640, 480, false}));
+
+    const std::string good = "[window]\nx=10\ny=20\nwidth=800\nheight=600\nfullscreen=0\n";
+    for (const char* bad : {"", "\x89PNG\r\n\x1a\n\0\0\0\rIHDR", "[window]\nx=10\ny=20\nwidth=800\n",
+                            "[window]\nx=10\ny=20\nwidth=800\nheight=600\nfullscreen=0\nwidth=900\n",
+                            "[window]\nx=10\ny=20\nwidth=800\nheight=600\nfullscreen=0\nvolume=3\n",
+                            "[General]\ngeometry=@ByteArray(1)\n", "x=10\ny=20\nwidth=800\nheight=600\nfullscreen=0\n",
+                            "[window]\nx=10\ny=20\nwidth=800px\nheight=600\nfullscreen=0\n",
+                            "[window]\nx=10\ny=20\nwidth=0\nheight=600\nfullscreen=0\n",
+                            "[window]\nx=10\ny=20\nwidth=800\nheight=99999999999\nfullscreen=0\n",
+                            "[window]\nx=10\ny=20\nwidth=800\nheight=600\nfullscreen=2\n",
+                            "[window]\nx=10\ny=20\nwidth=800\nheight=600\nfullscreen=0\n[window]\n",
+                            "[window]\nx = 10\ny=20\nwidth=800\nheight=600\nfullscreen=0\n"})
+        EXPECT_EQ(platform_detail::window::parse_settings(bad), std::nullopt) << bad;
+    EXPECT_NE(platform_detail::window::parse_settings(good), std::nullopt);
+}
+
+TEST(WindowIni, APlaceMustLieOnADisplayToBeKept)
+{
+    const std::vector<Area> two{{0, 0, 1920, 1080}, {1920, -200, 1280, 1024}};
+    struct Case { Place p; bool kept; const char* what; };
+    for (Case c : {Case{{100, 100, 1280, 960}, true, "inside the first"},
+                   Case{{2100, 0, 800, 600}, true, "on the second, above the first's top"},
+                   Case{{1900, 900, 1280, 960}, false, "only a 20-pixel corner in sight"},
+                   Case{{1856, 1048, 1280, 960}, true, "64 by 32 in sight"},
+                   Case{{-1280, 100, 1280, 960}, false, "just left of every display"},
+                   Case{{5000, 5000, 640, 480}, false, "far away"},
+                   Case{{100, -5000, 640, 480}, false, "above every display"}})
+        EXPECT_EQ(platform_detail::window::on_a_display(c.p, two), c.kept) << c.what;
+    EXPECT_FALSE(platform_detail::window::on_a_display({0, 0, 640, 480}, {})) << "no display known";
+}
+
+TEST_F(Settings, SizePlaceAndFullscreenAreKeptAcrossARestart)
+{
+    open_window();
+    const Place first = now();
+    platform_detail::window::resize(900, 700);
+    rest(100);
+    allegro_exit();
+    ASSERT_EQ(platform_detail::window::parse_settings(read()), (Place{first.x, first.y, 900, 700, false})) << read();
+    EXPECT_FALSE(fs::exists(file.string() + ".new"));
+
+    // A place of the player's own choosing, then fullscreen: the windowed size and place stay remembered.
+    write("[window]\nx=30\ny=40\nwidth=1000\nheight=600\nfullscreen=0\n");
+    open_window();
+    EXPECT_EQ(now(), (Place{30, 40, 1000, 600, false}));
+    SDL_Event key{};
+    key.type = SDL_KEYDOWN;
+    key.key.keysym.sym = SDLK_F11;
+    SDL_PushEvent(&key);
+    rest(200);
+    ASSERT_TRUE(now().fullscreen);
+    allegro_exit();
+    EXPECT_EQ(platform_detail::window::parse_settings(read()), (Place{30, 40, 1000, 600, true})) << read();
+
+    open_window();
+    EXPECT_TRUE(now().fullscreen);
+    SDL_PushEvent(&key);
+    rest(200);
+    EXPECT_EQ(now(), (Place{30, 40, 1000, 600, false})) << "back from fullscreen to the remembered window";
+}
+
+TEST_F(Settings, ADamagedOrOffScreenFileOpensTheDefaultWindowAndIsWrittenAnew)
+{
+    open_window();
+    const Place fresh = now();
+    allegro_exit();
+
+    for (const std::string& bad : {std::string("[window]\nx=10\ny=\xff\xfe\0\0", 16),
+                                   std::string("[window]\nx=60000\ny=60000\nwidth=700\nheight=500\nfullscreen=0\n")}) {
+        write(bad);
+        open_window();
+        Place p = now();
+        if (bad.find("60000") != std::string::npos) {
+            SDL_Rect d;
+            ASSERT_EQ(SDL_GetDisplayBounds(0, &d), 0);
+            EXPECT_EQ(p, (Place{d.x + (d.w - 700) / 2, d.y + (d.h - 500) / 2, 700, 500, false})) << "centred";
+        } else {
+            EXPECT_EQ(p, fresh) << "the default window";
+        }
+        allegro_exit();
+        EXPECT_NE(platform_detail::window::parse_settings(read()), std::nullopt) << "written whole again: " << read();
+    }
+}
