@@ -138,7 +138,7 @@ BITMAP draw_game_screen(const Fonts& f)
     rule(b, tl_ulozit.x2 + 12, tl_konec.x1 - 12, 455);
 
     // Headings of the right-hand column and its emblem.
-    gold_lettering(b, f.serif_bold, 17, "KRALOVANKA", 572, 14);
+    gold_lettering(b, f.serif_bold, 16, "KRALOVANKA", 572, 14);  // 16 px keeps the last A off the edge
     text_centre(b, f.game, "Máš u sebe:"_w, 572, 68, r_gold[14], c_outline);
     crown(b, 572, 420);
     text(b, f.game, "Úkony:"_w, panel_ukonu.x1 - 10 - text_length(&f.game, "Úkony:"_w), 446, r_gold[14], c_outline);
