@@ -1,9 +1,20 @@
 // The save file: what it holds, what a load accepts, and that a failed save keeps the old one.
 #include <gtest/gtest.h>
 
+#include <chrono>
 #include <cstdio>
+#include <functional>
+#include <iterator>
 #include <filesystem>
 #include <fstream>
+
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/resource.h>
+#include <sys/wait.h>
+#include <unistd.h>
+
+#include <csignal>
 
 #include "game_fixture.h"
 #include "save/save_file.h"
@@ -16,19 +27,23 @@ struct SaveFile : GameScreen {
     ScratchFolder folder{"save", false};
 };
 
+// A state a game reaches: the boots on, the backpack on the back, the poker found and left in the
+// yard, the chain and the flowers carried, the ferryman asleep, the way to the cave open.
 void play_a_little()
 {
     act_pos = 52;
     old_pos = 43;
-    ukony = 70000;  // kept modulo 65536
+    ukony = 1234;
     predmety = {5, 88, 36, 0, 0, 0, 0, 0, 0, 0};
     poc_predm = 10;
+    pozice[6].veci = {36, 0, 0, 0, 0};
     obuv = 16;
+    pozice[3].veci = {13, 15, 0, 0, 0};
     lodka = -1;
     pouvec[3].skryta = 0;
     pozice[52].pomoc_stav = 1;  // the way to the cave is open
     pozice[52].sousede[1] = 53;
-    pozice[4].veci = {27, 28, 1, 0, 0};
+    pozice[4].veci = {27, 28, 1, 4, 0};
 }
 }  // namespace
 
@@ -41,13 +56,13 @@ TEST_F(SaveFile, RoundTripKeepsTheChangingWorld)
     EXPECT_EQ(pozice[52].sousede[1], 0);
     obnov_hru(b);
     EXPECT_EQ(act_pos, 52);
-    EXPECT_EQ(ukony, 70000 % 65536);
+    EXPECT_EQ(ukony, 1234);
     EXPECT_EQ(predmety[1], 88);
     EXPECT_EQ(poc_predm, 10);
     EXPECT_EQ(obuv, 16);
     EXPECT_EQ(lodka, 255) << "a flag comes back as a byte, still non-zero";
     EXPECT_EQ(pouvec[3].skryta, 0);
-    EXPECT_EQ(pozice[4].veci, (std::array<int32_t, 5>{27, 28, 1, 0, 0}));
+    EXPECT_EQ(pozice[4].veci, (std::array<int32_t, 5>{27, 28, 1, 4, 0}));
     EXPECT_EQ(pozice[52].sousede[1], 53) << "the open way to the cave is derived again";
 }
 
@@ -57,7 +72,7 @@ TEST_F(SaveFile, EveryValueStandsAtItsOffset)
 {
     old_pos = 11, act_pos = 12, obuv = 16, oblek = 23, poc_predm = 10;
     mamkakviti = 1, lodka = -1, pes = 1, retizek = 0, kun = 1;
-    ukony = 0x1234 + 65536 * 3;
+    ukony = 0x1234;
     predmety = {5, 88, 36, 0, 0, 0, 0, 0, 0, 104};
     pouvec[0].skryta = 7;
     pouvec[2].skryta = 37;
@@ -134,7 +149,11 @@ TEST_F(SaveFile, SaveWritesExactly768BytesAndLoadReadsThemBack)
 TEST_F(SaveFile, FailuresShowTheirPopupAndChangeNothingOnDisk)
 {
     install_int(mouse_click, 100);
-    headless::set_poll_hook([] { press_at(mouse_x, mouse_y); });  // the popups start the pointer on their button
+    int polls = 0;  // a popup waits for its click
+    headless::set_poll_hook([&polls] {
+        ++polls;
+        press_at(mouse_x, mouse_y);  // the popups start the pointer on their button
+    });
 
     EXPECT_EQ(load_game(), 0) << "no file";
     {
@@ -145,12 +164,175 @@ TEST_F(SaveFile, FailuresShowTheirPopupAndChangeNothingOnDisk)
     play_a_little();
     save_game();
     const auto saved = fs::file_size("save.ulo");
-    fs::create_directory("save.ulo.new");  // the new file cannot be made
+    // A disk that takes only 100 more bytes: the write of the new file fails part-way.
+    struct rlimit before {};
+    getrlimit(RLIMIT_FSIZE, &before);
+    struct rlimit small = before;
+    small.rlim_cur = 100;
+    auto old_handler = std::signal(SIGXFSZ, SIG_IGN);
+    setrlimit(RLIMIT_FSIZE, &small);
     ukony = 5;
+    polls = 0;
     save_game();
+    setrlimit(RLIMIT_FSIZE, &before);
+    EXPECT_GT(polls, 0) << "the save-error popup was shown";
+    std::signal(SIGXFSZ, old_handler);
     EXPECT_EQ(fs::file_size("save.ulo"), saved);
-    fs::remove("save.ulo.new");
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "no temporary file is left";
     EXPECT_EQ(load_game(), 1) << "the earlier save survives the failed one";
-    EXPECT_EQ(ukony, 70000 % 65536);
+    EXPECT_EQ(ukony, 1234);
     EXPECT_EQ(act_pos, 52);
+}
+
+namespace {
+// The image with one change made to it and both check bytes set right for it.
+UlozenaHra changed(UlozenaHra b, const std::function<void(UlozenaHra&)>& change)
+{
+    change(b);
+    uint8_t x = 0;
+    for (int i = 0; i < 766; ++i) x ^= b[i];
+    b[767] = x;
+    b[766] = x ^ (zapis_hru()[766] ^ zapis_hru()[767]);
+    return b;
+}
+constexpr int slot0 = 12, skryta_of = 22;
+constexpr int lying_at(int p, int i) { return 199 + 7 * p + 2 + i; }
+}  // namespace
+
+// States with good check bytes and values in range that no game played by the rules can reach.
+TEST_F(SaveFile, StatesNoGameCanReachAreRefused)
+{
+    play_a_little();
+    const UlozenaHra good = zapis_hru();
+    ASSERT_TRUE(platna_hra(good));
+    struct Case {
+        const char* what;
+        std::function<void(UlozenaHra&)> change;
+    };
+    const Case cases[] = {
+        {"ten axes in a bag with room for ten",
+         [](UlozenaHra& b) { for (int i = 0; i < 10; ++i) b[slot0 + i] = 15; b[lying_at(3, 1)] = 0; }},
+        {"seven slots", [](UlozenaHra& b) { b[4] = 7; }},
+        {"an item beyond the five slots without the backpack",
+         [](UlozenaHra& b) { b[4] = 5; b[slot0 + 7] = 65; b[lying_at(20, 0)] = 0; }},
+        {"the knife carried and still lying in the yard", [](UlozenaHra& b) { b[slot0 + 3] = 1; }},
+        {"the poker carried and still hidden by the stove",
+         [](UlozenaHra& b) { b[skryta_of + 3] = 4; b[lying_at(4, 3)] = 0; b[slot0 + 3] = 4; }},
+        {"the boots worn and lying before the cottage", [](UlozenaHra& b) { b[lying_at(3, 2)] = 16; }},
+        {"the rags worn as footwear and as clothing", [](UlozenaHra& b) { b[2] = 20; }},
+        {"the newspaper worn", [](UlozenaHra& b) { b[3] = 5; b[slot0] = 20; }},
+        {"boots worn as clothing", [](UlozenaHra& b) { b[3] = 16; b[2] = 17; b[slot0 + 3] = 20; }},
+        {"a dragon at every place but his own",
+         [](UlozenaHra& b) { for (int p = 1; p < 80; ++p) b[lying_at(p, 4)] = 175; }},
+        {"the dragon outside the king's hall", [](UlozenaHra& b) { b[lying_at(78, 4)] = 175; }},
+        {"a lake in the yard", [](UlozenaHra& b) { b[lying_at(4, 4)] = 61; }},
+        {"the slain dragon anywhere", [](UlozenaHra& b) { b[lying_at(80, 1)] = 176; }},
+        {"the mother in the hands", [](UlozenaHra& b) { b[slot0 + 3] = 7; }},
+        {"the stove hiding the dragon", [](UlozenaHra& b) { b[skryta_of + 3] = 175; }},
+        {"the hero where no move leads (58)", [](UlozenaHra& b) { b[1] = 58; }},
+        {"the hero in the cave's unused corner 0", [](UlozenaHra& b) { b[1] = 0; }},
+    };
+    for (const Case& c : cases) EXPECT_FALSE(platna_hra(changed(good, c.change))) << c.what;
+
+    // What the tables and the rules do allow.
+    const Case allowed[] = {
+        {"flowers by the armful", [](UlozenaHra& b) { for (int i = 3; i < 10; ++i) b[slot0 + i] = 36; }},
+        {"the stone that closed the cave behind the hero", [](UlozenaHra& b) { b[lying_at(52, 0)] = 133; b[1] = 53; }},
+        {"the fireplace, carried, lit in the hands and put down at home",
+         [](UlozenaHra& b) { b[lying_at(24, 0)] = 0; b[lying_at(1, 4)] = 79; }},
+        {"the hero on the dragon's mountain", [](UlozenaHra& b) { b[1] = 80; }},
+    };
+    for (const Case& c : allowed) EXPECT_TRUE(platna_hra(changed(good, c.change))) << c.what;
+}
+
+TEST_F(SaveFile, CounterStopsAtTheLargestTheFileHolds)
+{
+    for (int32_t n : {65535, 65536, 70000, 1 << 30}) {
+        data_init();
+        ukony = n;
+        const UlozenaHra b = zapis_hru();
+        ASSERT_TRUE(platna_hra(b));
+        data_init();
+        obnov_hru(b);
+        EXPECT_EQ(ukony, 65535) << n << " actions";
+    }
+}
+
+TEST_F(SaveFile, ALinkPlantedBesideTheSaveIsNeverWrittenThrough)
+{
+    std::ofstream("victim") << "keep me";
+    fs::create_symlink("victim", "save.ulo.new");
+    play_a_little();
+    save_game();
+    std::ifstream in("victim");
+    EXPECT_EQ(std::string(std::istreambuf_iterator<char>(in), {}), "keep me");
+    EXPECT_EQ(fs::file_size("save.ulo"), 768u);
+    EXPECT_TRUE(fs::is_symlink("save.ulo.new")) << "a name that is not ours is left alone";
+}
+
+TEST_F(SaveFile, TemporariesOfAKilledGameAreNeverReadAndGoWithTheNextSave)
+{
+    const std::string stale = "save.ulo.0a1b2c3d.tmp", busy = "save.ulo.99999999.tmp";
+    play_a_little();
+    const UlozenaHra b = zapis_hru();
+    std::ofstream(stale, std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());
+    std::ofstream(busy, std::ios::binary) << "being written";
+    std::ofstream("save.ulo.keep") << "someone else's";
+    int held = ::open(busy.c_str(), O_RDONLY);
+    ASSERT_EQ(::flock(held, LOCK_EX), 0);  // as the writer of another running game holds it
+
+    install_int(mouse_click, 100);
+    headless::set_poll_hook([] { press_at(mouse_x, mouse_y); });
+    EXPECT_EQ(load_game(), 0) << "only save.ulo is a save";
+    play_a_little();
+    save_game();
+    EXPECT_FALSE(fs::exists(stale));
+    EXPECT_TRUE(fs::exists(busy)) << "a temporary still being written is left to its writer";
+    EXPECT_TRUE(fs::exists("save.ulo.keep"));
+    ::close(held);
+    EXPECT_EQ(load_game(), 1);
+}
+
+// Two games saving into one folder as fast as they can while a third reads: the save is always one of
+// the two, whole.
+TEST_F(SaveFile, TwoGamesSavingAtOnceAlwaysLeaveOneWholeSave)
+{
+    data_init();
+    const UlozenaHra first = zapis_hru();
+    play_a_little();
+    const UlozenaHra second = zapis_hru();
+    save_game();
+    std::vector<pid_t> writers;
+    for (int w = 0; w < 2; ++w) {
+        pid_t pid = ::fork();
+        ASSERT_GE(pid, 0);
+        if (pid == 0) {
+            data_init();
+            if (w == 1) play_a_little();
+            headless::set_poll_hook([] { ::_exit(3); });  // the save-error popup
+            const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+            while (std::chrono::steady_clock::now() < end) save_game();
+            ::_exit(0);
+        }
+        writers.push_back(pid);
+    }
+    int reads = 0, bad = 0;
+    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(3);
+    while (std::chrono::steady_clock::now() < end) {
+        std::ifstream in("save.ulo", std::ios::binary);
+        std::string bytes(std::istreambuf_iterator<char>(in), {});
+        UlozenaHra b{};
+        const bool whole = bytes.size() == b.size();
+        if (whole) std::copy(bytes.begin(), bytes.end(), b.begin());
+        if (!whole || (b != first && b != second)) ++bad;
+        ++reads;
+    }
+    for (pid_t pid : writers) {
+        int status = 0;
+        ASSERT_EQ(::waitpid(pid, &status, 0), pid);
+        EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 0) << "a save failed";
+    }
+    EXPECT_EQ(bad, 0) << "of " << reads << " reads";
+    EXPECT_GT(reads, 100);
+    EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "no temporary is left";
 }

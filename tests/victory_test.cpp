@@ -149,6 +149,7 @@ struct EndingFromASave : ::testing::Test {
         obuv = 19;
         kun = 1;
         predmety = {153, 5};
+        pozice[65].veci = {152};  // the sword was taken from the vampire's crypt
         ukony = n;
         const UlozenaHra b = zapis_hru();
         std::ofstream("save.ulo", std::ios::binary).write(reinterpret_cast<const char*>(b.data()), b.size());

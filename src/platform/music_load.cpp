@@ -2,12 +2,12 @@
 // A file is trusted only when both agree that it is a whole 4-channel module.
 #include <xmp.h>
 
-#include <cstdio>
 #include <cstring>
 #include <memory>
 #include <string>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/music_internal.h"
 
 namespace {
@@ -85,17 +85,9 @@ Module* load_mod_from_memory(const void* bytes, size_t size, const char* name)
 Module* load_mod(const char* file_name)
 {
     if (file_name == nullptr) return nullptr;
-    std::unique_ptr<FILE, int (*)(FILE*)> f(std::fopen(file_name, "rb"), std::fclose);
-    if (!f) return nullptr;
-    // Read at most one byte past the limit, so that an oversized file is seen without reading it all.
+    // A pipe, a folder or a device is refused at once, as a missing module is.
     std::vector<uint8_t> bytes;
-    uint8_t chunk[65536];
-    size_t n;
-    while ((n = std::fread(chunk, 1, sizeof chunk, f.get())) > 0) {
-        bytes.insert(bytes.end(), chunk, chunk + n);
-        if (bytes.size() > max_file_size) return nullptr;
-    }
-    if (std::ferror(f.get())) return nullptr;  // a directory, or a read error
+    if (read_regular_file(file_name, max_file_size, bytes) != ReadResult::ok) return nullptr;
     std::string base = file_name;
     if (auto slash = base.find_last_of('/'); slash != std::string::npos) base.erase(0, slash + 1);
     return load_mod_from_memory(bytes.data(), bytes.size(), base.c_str());

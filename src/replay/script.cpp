@@ -6,6 +6,21 @@
 #include <sstream>
 
 namespace {
+constexpr long nejdelsi_cekani = 24L * 60 * 60 * 1000;  // a day of game time
+constexpr size_t nejdelsi_ukazka = 200;                // characters of a line quoted in a message
+
+// The first 200 characters (UTF-8) of s, marked when cut: a message never repeats a huge line.
+std::string ukazka(const std::string& s)
+{
+    size_t znaku = 0, i = 0;
+    for (; i < s.size(); ++i)
+        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && znaku++ == nejdelsi_ukazka) break;
+    if (i == s.size()) return s;
+    std::string kus(s.data(), i);
+    kus.append(3, '.');
+    return kus;
+}
+
 bool cislo(const std::string& s, long& out)
 {
     if (s.empty()) return false;
@@ -53,14 +68,14 @@ std::string rozeber(const std::string& line, Radek& r)
     std::istringstream in(line);
     std::string slovo;
     in >> slovo;
-    auto chybi = [&](const char* co) { return "'" + slovo + "' needs " + co; };
+    auto chybi = [&](const char* co) { return std::string("'").append(ukazka(slovo)).append("' needs ").append(co); };
     std::string x, y;
     if (auto it = jednoduche.find(slovo); it != jednoduche.end()) {
         r.prikaz = it->second;
     } else if (slovo == "title") {
         in >> x;
         auto it2 = titulni.find(x);
-        if (it2 == titulni.end()) return "unknown title button '" + x + "'";
+        if (it2 == titulni.end()) return "unknown title button '" + ukazka(x) + "'";
         r.prikaz = it2->second;
     } else if (slovo == "choose") {
         in >> x;
@@ -75,6 +90,7 @@ std::string rozeber(const std::string& line, Radek& r)
         in >> x;
         if (!cislo(x, r.a)) return chybi("a number");
         r.prikaz = slovo == "wait" ? Prikaz::wait : Prikaz::seed;
+        if (r.prikaz == Prikaz::wait && r.a > nejdelsi_cekani) return "'wait' of more than a day (86400000 ms)";
     } else if (slovo == "shot") {
         r.prikaz = Prikaz::shot;
         r.text = zbytek(in);
@@ -88,7 +104,7 @@ std::string rozeber(const std::string& line, Radek& r)
         } else if (x == "screen") {
             in >> r.text;
             if (r.text != "title" && r.text != "info" && r.text != "game" && r.text != "victory")
-                return "unknown screen '" + r.text + "'";
+                return "unknown screen '" + ukazka(r.text) + "'";
             r.prikaz = Prikaz::expect_screen;
         } else if (x == "text") {
             r.prikaz = Prikaz::expect_text;
@@ -98,14 +114,14 @@ std::string rozeber(const std::string& line, Radek& r)
             if (r.text.empty() || !cislo(y, r.a)) return "'expect file' needs a name and a size";
             r.prikaz = Prikaz::expect_file;
         } else {
-            return "unknown expectation '" + x + "'";
+            return "unknown expectation '" + ukazka(x) + "'";
         }
     } else {
-        return "unknown command '" + slovo + "'";
+        return "unknown command '" + ukazka(slovo) + "'";
     }
     if (r.prikaz != Prikaz::choose && r.prikaz != Prikaz::shot && r.prikaz != Prikaz::expect_text) {
         std::string navic;
-        if (in >> navic) return "unexpected '" + navic + "'";
+        if (in >> navic) return "unexpected '" + ukazka(navic) + "'";
     }
     return "";
 }
@@ -117,6 +133,10 @@ Skript precti_skript(const std::string& obsah)
     std::istringstream in(obsah);
     std::string line;
     for (int n = 1; std::getline(in, line); ++n) {
+        if (line.find('\0') != std::string::npos) {
+            s.chyba = "line " + std::to_string(n) + ": a NUL byte";
+            return s;
+        }
         line = orizni(line);
         // '#' starts a comment, except inside the texts that run to the end of their line.
         bool text_do_konce = line.rfind("expect text", 0) == 0 || line.rfind("choose", 0) == 0 || line.rfind("shot", 0) == 0;
@@ -125,7 +145,7 @@ Skript precti_skript(const std::string& obsah)
         if (line.empty() || line[0] == '#') continue;
         Radek r;
         r.cislo = n;
-        r.zdroj = line;
+        r.zdroj = ukazka(line);
         if (std::string e = rozeber(line, r); !e.empty()) {
             s.chyba = "line " + std::to_string(n) + ": " + e;
             return s;

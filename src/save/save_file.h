@@ -1,4 +1,4 @@
-// The one save slot, save.ulo: 768 bytes, the changing part of the world only.
+// The one save slot: 768 bytes, the changing part of the world only.
 #pragma once
 
 #include <array>
@@ -9,7 +9,8 @@ using UlozenaHra = std::array<uint8_t, velikost_ulozeni>;
 
 // The file image of the running game, its check bytes included.
 UlozenaHra zapis_hru();
-// True when the image passes a check byte and every value in it is one the game can hold.
+// True when the image passes a check byte, every value in it is one the game can hold, and its state
+// is one that a game played by the rules can reach.
 bool platna_hra(const UlozenaHra& b);
 // Puts an accepted image into the world (after data_init).
 void obnov_hru(const UlozenaHra& b);

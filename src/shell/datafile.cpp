@@ -4,10 +4,10 @@
 
 #include <zlib.h>
 
-#include <cstdio>
 #include <cstring>
-#include <fstream>
 #include <iterator>
+
+#include "platform/files.h"
 
 namespace {
 
@@ -280,16 +280,15 @@ DatafilePtr load_datafile_memory(const uint8_t* bytes, size_t size)
 
 DatafilePtr load_datafile(const std::string& path)
 {
-    std::ifstream in(path, std::ios::binary);
-    if (!in) return fail("cannot open " + path), nullptr;
     std::vector<uint8_t> bytes;
-    char buf[65536];
-    while (in.read(buf, sizeof buf) || in.gcount() > 0) {
-        bytes.insert(bytes.end(), buf, buf + in.gcount());
-        if (bytes.size() > max_file_size) return fail("file too large"), nullptr;
+    switch (read_regular_file(path, max_file_size, bytes)) {
+    case ReadResult::ok: return load_datafile_memory(bytes.data(), bytes.size());
+    case ReadResult::missing: return fail("cannot open " + path), nullptr;
+    case ReadResult::not_a_file: return fail(path + " is not a regular file"), nullptr;
+    case ReadResult::too_large: return fail("file too large"), nullptr;
+    case ReadResult::failed: break;
     }
-    if (in.bad()) return fail("cannot read " + path), nullptr;
-    return load_datafile_memory(bytes.data(), bytes.size());
+    return fail("cannot read " + path), nullptr;
 }
 
 std::vector<uint8_t> datafile_bytes(const DATAFILE& d, bool compress)
@@ -324,21 +323,5 @@ std::vector<uint8_t> datafile_bytes(const DATAFILE& d, bool compress)
 
 bool save_datafile(const std::string& path, const DATAFILE& d, bool compress)
 {
-    std::vector<uint8_t> bytes = datafile_bytes(d, compress);
-    std::string tmp = path + ".tmp";
-    {
-        std::ofstream out(tmp, std::ios::binary | std::ios::trunc);
-        if (!out) return false;
-        out.write(reinterpret_cast<const char*>(bytes.data()), static_cast<std::streamsize>(bytes.size()));
-        out.close();
-        if (!out) {
-            std::remove(tmp.c_str());
-            return false;
-        }
-    }
-    if (std::rename(tmp.c_str(), path.c_str()) == 0) return true;
-    std::remove(path.c_str());  // where rename does not replace (Windows)
-    if (std::rename(tmp.c_str(), path.c_str()) == 0) return true;
-    std::remove(tmp.c_str());
-    return false;
+    return write_file_atomically(path, datafile_bytes(d, compress));
 }

@@ -1,0 +1,26 @@
+// Whole files read and written safely: nothing that is not a plain file is ever waited on, and a file
+// that is replaced is always either all old or all new, even across a crash or a power cut. This is
+// the one place that knows how the operating system does that; other platforms bring their own
+// files_*.cpp behind the same two calls.
+#pragma once
+
+#include <cstddef>
+#include <cstdint>
+#include <span>
+#include <string>
+#include <vector>
+
+enum class ReadResult { ok, missing, not_a_file, too_large, failed };
+
+// Reads the whole file at path into out, when it is a regular file of at most max_size bytes. A pipe,
+// a device or a folder is refused at once (not_a_file), without waiting for anything to arrive.
+ReadResult read_regular_file(const std::string& path, size_t max_size, std::vector<uint8_t>& out);
+
+// Replaces the file at path with bytes: they are written into a new file of this call's own in the
+// same folder (made afresh, never through a link someone else has put there), flushed to the disk,
+// renamed over path, and the folder is flushed. Temporary files left behind by an earlier writer
+// that was killed are removed after a success. False when anything fails; path is then as it was.
+bool write_file_atomically(const std::string& path, std::span<const uint8_t> bytes);
+
+// The temporary name's shape, "NAME.XXXXXXXX.tmp" beside NAME, for the tests.
+bool is_temporary_of(const std::string& file_name, const std::string& name);

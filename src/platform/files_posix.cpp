@@ -1,0 +1,155 @@
+// Whole files on POSIX systems: reads that never block on a pipe, and replacement by rename.
+#include <fcntl.h>
+#include <sys/file.h>
+#include <sys/stat.h>
+#include <unistd.h>
+
+#include <algorithm>
+#include <cerrno>
+#include <cstdio>
+#include <filesystem>
+#include <random>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+constexpr char hex[] = "0123456789abcdef";
+constexpr size_t suffix_length = 8;
+
+// Closes on every way out.
+struct Fd {
+    int fd = -1;
+    explicit Fd(int f) : fd(f) {}
+    ~Fd()
+    {
+        if (fd >= 0) ::close(fd);
+    }
+    Fd(const Fd&) = delete;
+    Fd& operator=(const Fd&) = delete;
+    int release()
+    {
+        int f = fd;
+        fd = -1;
+        return f;
+    }
+};
+
+bool write_all(int fd, const uint8_t* p, size_t n)
+{
+    while (n > 0) {
+        ssize_t w = ::write(fd, p, n);
+        if (w < 0 && errno == EINTR) continue;
+        if (w <= 0) return false;
+        p += w;
+        n -= static_cast<size_t>(w);
+    }
+    return true;
+}
+
+bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == b.st_dev && a.st_ino == b.st_ino; }
+
+// A temporary file of our own beside path, created exclusively (an existing name, a link included, is
+// never opened) and locked, so that another writer's clean-up knows it is in use. The lock is taken
+// after the file exists; if a clean-up removed the file in between, its name no longer leads to it
+// and another name is tried.
+int create_temporary(const std::string& path, std::string& name)
+{
+    std::random_device random;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        name = path + '.';
+        for (size_t i = 0; i < suffix_length; ++i) name += hex[random() % 16];
+        name += ".tmp";
+        int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
+        if (fd < 0) {
+            if (errno == EEXIST) continue;
+            return -1;
+        }
+        struct stat mine {}, there {};
+        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &mine) == 0 && ::lstat(name.c_str(), &there) == 0 &&
+            same_file(mine, there))
+            return fd;
+        ::close(fd);
+    }
+    return -1;
+}
+
+// Removes the temporaries of writers that died before their rename: a file whose lock nobody holds.
+void remove_stale_temporaries(const std::string& path, const std::string& mine)
+{
+    const fs::path p(path);
+    const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+    const std::string base = p.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
+        const fs::path entry = it->path();
+        if (!is_temporary_of(entry.filename().string(), base) || entry == fs::path(mine)) continue;
+        Fd fd(::open(entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        struct stat held {}, there {};
+        if (fd.fd < 0 || ::fstat(fd.fd, &held) != 0 || !S_ISREG(held.st_mode)) continue;
+        if (::flock(fd.fd, LOCK_EX | LOCK_NB) != 0) continue;  // its writer is still at work
+        if (::lstat(entry.c_str(), &there) == 0 && same_file(held, there)) ::unlink(entry.c_str());
+    }
+}
+
+// Makes the rename itself durable. The new file is already in place whatever this returns, and some
+// file systems cannot flush a folder, so a failure here is not a failed write.
+void flush_folder(const std::string& path)
+{
+    const fs::path folder = fs::path(path).parent_path();
+    Fd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
+    if (fd.fd >= 0) ::fsync(fd.fd);
+}
+}  // namespace
+
+bool is_temporary_of(const std::string& file_name, const std::string& name)
+{
+    const size_t n = name.size();
+    if (file_name.size() != n + 1 + suffix_length + 4 || file_name.compare(0, n, name) != 0 || file_name[n] != '.')
+        return false;
+    for (size_t i = 0; i < suffix_length; ++i)
+        if (std::string_view(hex).find(file_name[n + 1 + i]) == std::string_view::npos) return false;
+    return file_name.compare(n + 1 + suffix_length, 4, ".tmp") == 0;
+}
+
+ReadResult read_regular_file(const std::string& path, size_t max_size, std::vector<uint8_t>& out)
+{
+    out.clear();
+    // Without O_NONBLOCK the open of a pipe waits for a writer, for ever if none comes.
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_CLOEXEC));
+    if (fd.fd < 0) return errno == ENOENT || errno == ENOTDIR ? ReadResult::missing : ReadResult::failed;
+    struct stat st {};
+    if (::fstat(fd.fd, &st) != 0) return ReadResult::failed;
+    if (!S_ISREG(st.st_mode)) return ReadResult::not_a_file;
+    uint8_t chunk[65536];
+    for (;;) {
+        ssize_t n = ::read(fd.fd, chunk, sizeof chunk);
+        if (n < 0 && errno == EINTR) continue;
+        if (n < 0) return ReadResult::failed;
+        if (n == 0) break;
+        const size_t room = max_size - out.size();
+        out.insert(out.end(), chunk, chunk + std::min(room, static_cast<size_t>(n)));
+        if (static_cast<size_t>(n) > room) return ReadResult::too_large;
+    }
+    return ::close(fd.release()) == 0 ? ReadResult::ok : ReadResult::failed;
+}
+
+bool write_file_atomically(const std::string& path, std::span<const uint8_t> bytes)
+{
+    std::string temporary;
+    Fd fd(create_temporary(path, temporary));
+    if (fd.fd < 0) return false;
+    bool ok = write_all(fd.fd, bytes.data(), bytes.size()) && ::fsync(fd.fd) == 0;
+    // The rename comes while the lock is still held, so no clean-up can take the file away first.
+    ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
+    if (!ok) {
+        ::unlink(temporary.c_str());
+        return false;
+    }
+    ::close(fd.release());  // the data is on the disk already: fsync has said so
+    flush_folder(path);
+    remove_stale_temporaries(path, temporary);
+    return true;
+}

@@ -1,0 +1,153 @@
+// Which states a game played by the rules can reach, worked out once from the initial tables and
+// what the rules of the verbs and the endings add to them; a save outside them was not written by
+// the game.
+#include "save/reachable.h"
+
+#include <bitset>
+#include <vector>
+
+#include "rovadedu.h"
+
+namespace {
+constexpr int mnoho = 1 << 20;  // copies without a limit
+
+// What the rules' own code does beyond the tables' Use pairings.
+struct Polozeni {
+    int misto, vec;
+};
+// Fixed things put down: the stone that closes the cave behind the hero, the stone levered off it,
+// the gate that wants the elixir again, the springs fresh again when a filled cup is poured out.
+constexpr Polozeni polozene[] = {{52, 133}, {52, 132}, {36, 101}, {23, 76}, {61, 139}};
+struct Zdroj {
+    int vec, kolikrat;
+};
+// Items the rules hand the hero (or put back where they grow): the start, what spent items leave in
+// his hands, the cup emptied and filled again and again, the torch that goes out when left lying, the
+// flowers and brushwood that never run out.
+constexpr Zdroj zdroje_pravidel[] = {
+    {5, 1}, {17, 1}, {20, 1},  // the newspaper, the clogs and the rags of a new game
+    {71, 1}, {86, 1}, {47, 1}, {88, 1}, {22, 1}, {100, 1}, {148, 1}, {151, 1}, {18, 1}, {23, 1}, {159, 1},
+    {24, 1}, {78, mnoho}, {141, mnoho}, {75, mnoho}, {107, mnoho}, {36, mnoho}, {50, mnoho},
+};
+// Uses that work again and again: the cup and the elixir keep their pairings.
+constexpr int opakovane[] = {75, 100};
+// What can be worn: footwear and clothing.
+constexpr int obuv_od = 16, obuv_do = 19, oblek_od = 20, oblek_do = 24;
+// The way into the cave, opened by a use; a move to 58 ends at 49 (the passage leads into the mine).
+constexpr int pred_jeskyni = 52, jeskyne = 53, presmerovano_z = 58, presmerovano_na = 49, start = 1;
+
+constexpr int skryte_od = 22, mista_od = 199;
+
+struct Pravidla {
+    std::array<int, pocet_veci> kopii{};                       // how many copies of each item can exist
+    std::array<std::bitset<pocet_pozic>, pocet_veci> kde{};     // where each fixed thing can lie
+    std::array<bool, pocet_veci> v_rukou{};                     // whether it can end up in the hands
+    std::bitset<pocet_pozic> dosazitelna;                       // the positions moves lead to
+};
+
+void pridej(int& n, int kolik) { n = std::min(mnoho, n + kolik); }
+
+Pravidla odvod()
+{
+    Pravidla r;
+    for (int p = 0; p < pocet_pozic; ++p)
+        for (int v : pozice1[p].veci)
+            if (v != 0) {
+                pridej(r.kopii[v], 1);
+                r.kde[v].set(p);
+            }
+    for (const Vec& v : pouvec1)
+        if (v.skryta != 0) pridej(r.kopii[v.skryta], 1);
+    for (int v = 0; v < pocet_veci; ++v) {
+        bool znovu = false;
+        for (int o : opakovane) znovu = znovu || o == v;
+        for (int k = 0; k < 3; ++k)
+            if (pouvec1[v].cil[k] != 0 && pouvec1[v].vysledek[k] != 0)
+                pridej(r.kopii[pouvec1[v].vysledek[k]], znovu ? mnoho : 1);
+    }
+    for (Zdroj z : zdroje_pravidel) {
+        pridej(r.kopii[z.vec], z.kolikrat);
+        r.v_rukou[z.vec] = true;
+    }
+    for (Polozeni p : polozene) r.kde[p.vec].set(p.misto);
+    for (int v = 0; v < pocet_veci; ++v)
+        if (!pouvec1[v].pevna) r.v_rukou[v] = true;
+
+    // Until nothing changes: what can be carried can be put down anywhere; a hidden thing is found
+    // where its hiding place is; a use leaves its result where the target was, in the hands too.
+    for (bool zmena = true; zmena;) {
+        zmena = false;
+        auto sjednot = [&](int v, const std::bitset<pocet_pozic>& s, bool ruka) {
+            const auto pred = r.kde[v];
+            const bool pred_ruka = r.v_rukou[v];
+            r.kde[v] |= s;
+            r.v_rukou[v] = r.v_rukou[v] || ruka;
+            if (r.v_rukou[v]) r.kde[v].set();
+            zmena = zmena || pred != r.kde[v] || pred_ruka != r.v_rukou[v];
+        };
+        for (int v = 0; v < pocet_veci; ++v) {
+            if (r.v_rukou[v]) sjednot(v, {}, true);
+            if (const int s = pouvec1[v].skryta; s != 0) sjednot(s, r.kde[v], false);
+            for (int k = 0; k < 3; ++k) {
+                const int cil = pouvec1[v].cil[k], vysledek = pouvec1[v].vysledek[k];
+                if (cil != 0 && vysledek != 0) sjednot(vysledek, r.kde[cil], r.v_rukou[cil]);
+            }
+        }
+    }
+
+    std::vector<int> fronta = {start};
+    r.dosazitelna.set(start);
+    while (!fronta.empty()) {
+        const int z = fronta.back();
+        fronta.pop_back();
+        std::vector<int> kam(pozice1[z].sousede.begin(), pozice1[z].sousede.end());
+        if (z == pred_jeskyni) kam.push_back(jeskyne);
+        for (int k : kam) {
+            if (k == presmerovano_z) k = presmerovano_na;
+            if (k == 0 || r.dosazitelna.test(k)) continue;
+            r.dosazitelna.set(k);
+            fronta.push_back(k);
+        }
+    }
+    return r;
+}
+
+const Pravidla& pravidla()
+{
+    static const Pravidla r = odvod();
+    return r;
+}
+}  // namespace
+
+bool dosazitelny_stav(const UlozenaHra& b)
+{
+    const Pravidla& r = pravidla();
+    const int act_pos = b[1], obuv = b[2], oblek = b[3], poc_predm = b[4];
+    const uint8_t* ruce = &b[12];
+    if (!r.dosazitelna.test(act_pos)) return false;
+    if (obuv < obuv_od || obuv > obuv_do || oblek < oblek_od || oblek > oblek_do) return false;
+    if (poc_predm != 5 && poc_predm != 10) return false;
+    for (int i = poc_predm; i < 10; ++i)
+        if (ruce[i] != 0) return false;
+
+    std::array<int, pocet_veci> kopii{};
+    for (int i = 0; i < 10; ++i) ++kopii[ruce[i]];
+    ++kopii[obuv];
+    ++kopii[oblek];
+    for (int v = 0; v < pocet_veci; ++v) {
+        const int skryta = b[skryte_od + v];
+        if (skryta != 0 && skryta != pouvec1[v].skryta) return false;  // found things are never hidden again
+        ++kopii[skryta];
+    }
+    for (int p = 0; p < pocet_pozic; ++p)
+        for (int i = 0; i < 5; ++i) {
+            const int v = b[mista_od + 7 * p + 2 + i];
+            ++kopii[v];
+            if (v != 0 && pouvec1[v].pevna && !r.kde[v].test(p)) return false;
+        }
+    for (int i = 0; i < 10; ++i)
+        if (ruce[i] != 0 && !r.v_rukou[ruce[i]]) return false;
+    for (int v = 1; v < pocet_veci; ++v)
+        if (!pouvec1[v].pevna && kopii[v] > r.kopii[v]) return false;
+    return true;
+}
