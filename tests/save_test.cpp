@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <functional>
 #include <iterator>
+#include <sstream>
 #include <filesystem>
 #include <fstream>
 
@@ -17,6 +18,7 @@
 #include <csignal>
 
 #include "game_fixture.h"
+#include "replay/replay.h"
 #include "save/save_file.h"
 
 namespace fs = std::filesystem;
@@ -335,4 +337,43 @@ TEST_F(SaveFile, TwoGamesSavingAtOnceAlwaysLeaveOneWholeSave)
     EXPECT_EQ(bad, 0) << "of " << reads << " reads";
     EXPECT_GT(reads, 100);
     EXPECT_EQ(std::distance(fs::directory_iterator("."), fs::directory_iterator()), 1) << "no temporary is left";
+}
+
+namespace {
+struct SavedOnTheWay : ::testing::Test {
+    ScratchFolder folder{"saved-on-the-way"};
+};
+
+// The script with a save and a load of it before every verb: the game goes on from its own save each
+// time, so every save it writes on the way must load, and the rest of the script must still hold.
+std::string saving_before_every_verb(const std::string& script, int& saves)
+{
+    std::istringstream in(script);
+    std::string out, line;
+    saves = 0;
+    while (std::getline(in, line)) {
+        for (const char* verb : {"go", "take", "drop", "examine", "use", "talk", "hint"})
+            if (line == verb) {
+                out += "save\nload\nexpect screen game\nwait 100\n";  // the loaded place is drawn first
+                ++saves;
+            }
+        out += line + "\n";
+    }
+    return out;
+}
+}  // namespace
+
+TEST_F(SavedOnTheWay, EverySaveOfTheWinningGameAndOfTheWalksLoadsAndPlaysOn)
+{
+    for (const char* name : {"victory", "walk_church", "walk_examine", "walk_gorge", "walk_lake",
+                             "walk_over_the_gorge", "use_at_home", "take_at_home"}) {
+        std::ifstream f(std::string(TEST_DIR "/replays/") + name + ".replay");
+        const std::string script((std::istreambuf_iterator<char>(f)), {});
+        ASSERT_FALSE(script.empty()) << name;
+        int saves = 0;
+        const std::string changed = saving_before_every_verb(script, saves);
+        std::ostringstream out, err;
+        EXPECT_EQ(prehraj(changed, {"-nosound"}, out, err), 0) << name << ":\n" << out.str() << err.str();
+        EXPECT_GT(saves, 0) << name;
+    }
 }

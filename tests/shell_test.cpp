@@ -18,8 +18,12 @@
 #include "shell/shell.h"
 
 #include <csignal>
+#include <cstdio>
+
+#include <sys/wait.h>
 
 namespace fs = std::filesystem;
+using namespace std::string_literals;
 
 namespace {
 struct Program : ::testing::Test {
@@ -83,6 +87,39 @@ TEST_F(Program, UnreadableScriptIsRefusedBeforeAnythingRuns)
 {
     run("title new\nfly away\n", {}, 2);
     run("wait soon\n", {}, 2);
+    const std::string long_word(100000, 'x');
+    struct Case {
+        std::string script, why;
+    };
+    for (const Case& c : {Case{"title new\nwait 86400001\n", "of more than a day"},
+                          Case{"title new\nwait 99999999999999\n", "of more than a day"},
+                          Case{"title new\nexpect pos\0 1\n"s, "NUL byte"},
+                          Case{"title\0 new\n"s, "NUL byte"},
+                          Case{"title new\n" + long_word + "\n", "unknown command"},
+                          Case{"title new\nexpect text a\0b\n"s, "NUL byte"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(prehraj(c.script, {}, out, err), 2) << c.why;
+        EXPECT_EQ(out.str(), "") << "nothing is run: " << c.why;
+        EXPECT_NE(err.str().find(c.why), std::string::npos) << err.str().substr(0, 300);
+        EXPECT_LT(err.str().size(), 300u) << "a message quotes at most 200 characters of its line";
+    }
+    std::ostringstream out, err;
+    EXPECT_EQ(prehraj("title new\nwait 86400000\nexpect pos " + long_word + "\n", {}, out, err), 2);
+    EXPECT_EQ(err.str().find("more than a day"), std::string::npos) << "a day itself is allowed";
+}
+
+// The replay program itself: a folder given as its script is not a script that passes.
+TEST(ReplayTool, AFolderIsNoScript)
+{
+    const std::string command = GAME_DIR "/kralovanka-replay " TEST_DIR " 2>&1";
+    FILE* p = ::popen(command.c_str(), "r");
+    ASSERT_NE(p, nullptr);
+    std::string said;
+    char buf[256];
+    while (size_t n = std::fread(buf, 1, sizeof buf, p)) said.append(buf, n);
+    const int status = ::pclose(p);
+    EXPECT_TRUE(WIFEXITED(status) && WEXITSTATUS(status) == 2) << said;
+    EXPECT_NE(said.find("cannot read"), std::string::npos) << said;
 }
 
 TEST_F(Program, ExpectationFailureNamesItsLine)

@@ -18,6 +18,8 @@ struct Polozeni {
 // Fixed things put down: the stone that closes the cave behind the hero, the stone levered off it,
 // the gate that wants the elixir again, the springs fresh again when a filled cup is poured out.
 constexpr Polozeni polozene[] = {{52, 133}, {52, 132}, {36, 101}, {23, 76}, {61, 139}};
+// Things hidden by the rules: the buns mother bakes wait on the table.
+constexpr Polozeni schovane[] = {{2, 37}};  // {the hiding place, the thing}
 struct Zdroj {
     int vec, kolikrat;
 };
@@ -28,6 +30,7 @@ constexpr Zdroj zdroje_pravidel[] = {
     {5, 1}, {17, 1}, {20, 1},  // the newspaper, the clogs and the rags of a new game
     {71, 1}, {86, 1}, {47, 1}, {88, 1}, {22, 1}, {100, 1}, {148, 1}, {151, 1}, {18, 1}, {23, 1}, {159, 1},
     {24, 1}, {78, mnoho}, {141, mnoho}, {75, mnoho}, {107, mnoho}, {36, mnoho}, {50, mnoho},
+    {51, mnoho},  // the fire by the lime tree goes out into the fireplace
 };
 // Uses that work again and again: the cup and the elixir keep their pairings.
 constexpr int opakovane[] = {75, 100};
@@ -42,6 +45,7 @@ struct Pravidla {
     std::array<int, pocet_veci> kopii{};                       // how many copies of each item can exist
     std::array<std::bitset<pocet_pozic>, pocet_veci> kde{};     // where each fixed thing can lie
     std::array<bool, pocet_veci> v_rukou{};                     // whether it can end up in the hands
+    std::array<int, pocet_veci> schovava{};                     // what the rules hide in it beyond the tables
     std::bitset<pocet_pozic> dosazitelna;                       // the positions moves lead to
 };
 
@@ -58,6 +62,10 @@ Pravidla odvod()
             }
     for (const Vec& v : pouvec1)
         if (v.skryta != 0) pridej(r.kopii[v.skryta], 1);
+    for (Polozeni s : schovane) {
+        r.schovava[s.misto] = s.vec;
+        pridej(r.kopii[s.vec], 1);
+    }
     for (int v = 0; v < pocet_veci; ++v) {
         bool znovu = false;
         for (int o : opakovane) znovu = znovu || o == v;
@@ -87,7 +95,8 @@ Pravidla odvod()
         };
         for (int v = 0; v < pocet_veci; ++v) {
             if (r.v_rukou[v]) sjednot(v, {}, true);
-            if (const int s = pouvec1[v].skryta; s != 0) sjednot(s, r.kde[v], false);
+            for (const int s : {pouvec1[v].skryta, r.schovava[v]})
+                if (s != 0) sjednot(s, r.kde[v], false);
             for (int k = 0; k < 3; ++k) {
                 const int cil = pouvec1[v].cil[k], vysledek = pouvec1[v].vysledek[k];
                 if (cil != 0 && vysledek != 0) sjednot(vysledek, r.kde[cil], r.v_rukou[cil]);
@@ -136,7 +145,7 @@ bool dosazitelny_stav(const UlozenaHra& b)
     ++kopii[oblek];
     for (int v = 0; v < pocet_veci; ++v) {
         const int skryta = b[skryte_od + v];
-        if (skryta != 0 && skryta != pouvec1[v].skryta) return false;  // found things are never hidden again
+        if (skryta != 0 && skryta != pouvec1[v].skryta && skryta != r.schovava[v]) return false;
         ++kopii[skryta];
     }
     for (int p = 0; p < pocet_pozic; ++p)
