@@ -3,6 +3,8 @@
 // the game.
 #include "save/reachable.h"
 
+#include <algorithm>
+#include <array>
 #include <bitset>
 #include <vector>
 
@@ -38,8 +40,6 @@ constexpr int opakovane[] = {75, 100};
 constexpr int obuv_od = 16, obuv_do = 19, oblek_od = 20, oblek_do = 24;
 // The way into the cave, opened by a use; a move to 58 ends at 49 (the passage leads into the mine).
 constexpr int pred_jeskyni = 52, jeskyne = 53, presmerovano_z = 58, presmerovano_na = 49, start = 1;
-
-constexpr int skryte_od = 22, mista_od = 199;
 
 struct Pravidla {
     std::array<int, pocet_veci> kopii{};                       // how many copies of each item can exist

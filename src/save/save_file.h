@@ -6,6 +6,8 @@
 
 inline constexpr int velikost_ulozeni = 768;
 using UlozenaHra = std::array<uint8_t, velikost_ulozeni>;
+// Where the image keeps the hidden items (one byte an item) and the locations (seven bytes each).
+inline constexpr int skryte_od = 22, mista_od = 199;
 
 // The file image of the running game, its check bytes included.
 UlozenaHra zapis_hru();

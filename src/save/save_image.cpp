@@ -7,7 +7,6 @@
 
 namespace {
 constexpr uint8_t maska = 0x5A;  // second check byte: the check value xor this
-constexpr int skryte_od = 22, mista_od = 199;
 constexpr int32_t nejvic_ukonu = 0xFFFF;  // what the two bytes of the counter hold
 
 uint8_t kontrola(const UlozenaHra& b)
