@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <iterator>
 #include <sstream>
 
 #include "platform/internal.h"
@@ -109,7 +110,8 @@ TEST_F(Settings, SizePlaceAndFullscreenAreKeptAcrossARestart)
     rest(100);
     allegro_exit();
     ASSERT_EQ(platform_detail::window::parse_settings(read()), (Place{first.x, first.y, 900, 700, false})) << read();
-    EXPECT_FALSE(fs::exists(file.string() + ".new"));
+    EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1)
+        << "nothing but window.ini is left in its folder";
 
     // A place of the player's own choosing, then fullscreen: the windowed size and place stay remembered.
     write("[window]\nx=30\ny=40\nwidth=1000\nheight=600\nfullscreen=0\n");

@@ -6,17 +6,17 @@
 
 #include <algorithm>
 #include <charconv>
-#include <cstdio>
-#include <filesystem>
-#include <fstream>
+#include <span>
 #include <sstream>
+#include <vector>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 
 namespace platform_detail::window {
 namespace {
 constexpr int max_side = 16384, max_offset = 65536;
-constexpr std::uintmax_t max_file = 4096;  // ours is a hundred bytes; anything far larger is not ours
+constexpr size_t max_file = 4096;  // ours is a hundred bytes; anything far larger is not ours
 constexpr int visible_w = 64, visible_h = 32;  // what must lie on a display for the window to be reached
 
 SDL_Window* followed = nullptr;
@@ -47,26 +47,17 @@ int follow(void*, SDL_Event* e)
 
 std::optional<Place> read_file(const std::string& path)
 {
-    std::error_code e;
-    if (path.empty() || !std::filesystem::is_regular_file(path, e) || std::filesystem::file_size(path, e) > max_file)
-        return std::nullopt;
-    std::ifstream in(path, std::ios::binary);
-    std::stringstream text;
-    text << in.rdbuf();
-    return parse_settings(text.str());
+    std::vector<uint8_t> bytes;
+    if (path.empty() || read_regular_file(path, max_file, bytes) != ReadResult::ok) return std::nullopt;
+    return parse_settings(std::string(bytes.begin(), bytes.end()));
 }
 
 void write_file(const std::string& path, const Place& p)
 {
     if (path.empty()) return;
-    const std::string temporary = path + ".new", text = format_settings(p);
-    std::FILE* f = std::fopen(temporary.c_str(), "wb");
-    if (!f) return;  // nowhere to keep it: the next start has the defaults
-    bool whole = std::fwrite(text.data(), 1, text.size(), f) == text.size();
-    bool closed = std::fclose(f) == 0;
-    std::error_code e;
-    if (whole && closed) std::filesystem::rename(temporary, path, e);
-    if (!whole || !closed || e) std::remove(temporary.c_str());
+    const std::string text = format_settings(p);
+    // When it cannot be kept, the next start has the defaults.
+    write_file_atomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 }  // namespace
 
