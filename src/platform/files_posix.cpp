@@ -67,11 +67,11 @@ int create_temporary(const std::string& path, std::string& name)
             if (errno == EEXIST) continue;
             return -1;
         }
+        // Where locks are not to be had (some network file systems) the save goes on without one.
+        ::flock(fd, LOCK_EX);
         struct stat mine {}, there {};
-        if (::flock(fd, LOCK_EX) == 0 && ::fstat(fd, &mine) == 0 && ::lstat(name.c_str(), &there) == 0 &&
-            same_file(mine, there))
-            return fd;
-        ::close(fd);
+        if (::fstat(fd, &mine) == 0 && ::lstat(name.c_str(), &there) == 0 && same_file(mine, there)) return fd;
+        ::close(fd);  // the name no longer leads to it: it is nobody's to remove
     }
     return -1;
 }
