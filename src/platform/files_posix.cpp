@@ -77,7 +77,8 @@ int create_temporary(const std::string& path, std::string& name)
 }
 
 // Removes the temporaries of writers that died before their rename: a file whose lock nobody holds.
-void remove_stale_temporaries(const std::string& path, const std::string& mine)
+// (This writer's own has been renamed already.)
+void remove_stale_temporaries(const std::string& path)
 {
     const fs::path p(path);
     const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
@@ -85,7 +86,7 @@ void remove_stale_temporaries(const std::string& path, const std::string& mine)
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
         const fs::path entry = it->path();
-        if (!is_temporary_of(entry.filename().string(), base) || entry == fs::path(mine)) continue;
+        if (!is_temporary_of(entry.filename().string(), base)) continue;
         Fd fd(::open(entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat held {}, there {};
         if (fd.fd < 0 || ::fstat(fd.fd, &held) != 0 || !S_ISREG(held.st_mode)) continue;
@@ -150,6 +151,6 @@ bool write_file_atomically(const std::string& path, std::span<const uint8_t> byt
     }
     ::close(fd.release());  // the data is on the disk already: fsync has said so
     flush_folder(path);
-    remove_stale_temporaries(path, temporary);
+    remove_stale_temporaries(path);
     return true;
 }
