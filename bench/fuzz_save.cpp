@@ -3,10 +3,19 @@
 // mountain), and the world written back into the very same bytes. Built and run by fuzz_save.sh.
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
 #include <cstring>
 
 #include "rovadedu.h"
 #include "save/save_file.h"
+
+namespace {
+// How many inputs got past the loader, told when the run ends.
+struct Tally {
+    long loaded = 0;
+    ~Tally() { std::fprintf(stderr, "fuzz_save: %ld inputs loaded\n", loaded); }
+} tally;
+}  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
 {
@@ -20,6 +29,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
         b[767] = x;
     }
     if (!platna_hra(b)) return 0;
+    ++tally.loaded;
     data_init();
     obnov_hru(b);
     auto vec = [](int32_t v) { return v >= 0 && v < pocet_veci; };
