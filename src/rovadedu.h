@@ -135,3 +135,5 @@ void view_outro();
 
 void save_game();
 int load_game();
+// Whether load_game would take save.ulo: the same reading and checks, the world left as it is.
+bool lze_nahrat();

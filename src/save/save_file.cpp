@@ -18,19 +18,30 @@ void save_game()
     if (!write_file_atomically(save_path(true), b)) chyba_save();
 }
 
+namespace {
+// save.ulo read and accepted, or false. Only the first 768 bytes count; a longer file is read no
+// further.
+bool nacti(UlozenaHra& b)
+{
+    std::vector<uint8_t> bytes;
+    const ReadResult r = read_regular_file(save_path(false), velikost_ulozeni, bytes);
+    if ((r != ReadResult::ok && r != ReadResult::too_large) || bytes.size() != b.size()) return false;
+    std::copy(bytes.begin(), bytes.end(), b.begin());
+    return platna_hra(b);
+}
+}  // namespace
+
+bool lze_nahrat()
+{
+    UlozenaHra b{};
+    return nacti(b);
+}
+
 int load_game()
 {
     data_init();
-    // Only the first 768 bytes count; a longer file is read no further.
-    std::vector<uint8_t> bytes;
-    const ReadResult r = read_regular_file(save_path(false), velikost_ulozeni, bytes);
     UlozenaHra b{};
-    if ((r != ReadResult::ok && r != ReadResult::too_large) || bytes.size() != b.size()) {
-        chyba_load();
-        return 0;
-    }
-    std::copy(bytes.begin(), bytes.end(), b.begin());
-    if (!platna_hra(b)) {
+    if (!nacti(b)) {
         chyba_load();
         return 0;
     }

@@ -2,6 +2,7 @@
 #include "platform/music.h"
 #include "platform/platform.h"
 #include "rovadedu.h"
+#include "save/error_popups.h"
 #include "screen/hit_map.h"
 #include "screen/talk.h"
 #include "shell/datafile.h"
@@ -24,7 +25,13 @@ void postav_obrazovku()
 bool proved(HerniTlacitko t)
 {
     switch (t) {
-    case HerniTlacitko::nahrat: is_load = is_konec = -1; return true;
+    case HerniTlacitko::nahrat:
+        // A save that cannot be loaded must not cost the game being played.
+        if (lze_nahrat())
+            is_load = is_konec = -1;
+        else
+            chyba_load();
+        return true;
     case HerniTlacitko::ulozit: save_game(); return true;
     case HerniTlacitko::konec: konec_fce(); return true;
     case HerniTlacitko::pomoc: pomoc(); return true;
