@@ -85,14 +85,14 @@ TEST_F(ChoicePopup, StandsCentredWithThePointerHeldInsideIt)
         EXPECT_EQ(start.y, c.y0 + 35);
         EXPECT_TRUE(visible);
 
-        // On return: the registry is empty, the pointer hidden and still held in the popup.
+        // On return: the registry is empty, the pointer hidden for the verb's drawing, and free again
+        // with the popup gone.
         EXPECT_TRUE(otevrena_volba().rows.empty());
         EXPECT_FALSE(mouse_visible());
         int a1, b1, a2, b2;
         get_mouse_range(a1, b1, a2, b2);
-        EXPECT_EQ(std::vector<int>({a1, b1, a2, b2}), std::vector<int>({x1, y1, x2, y2}));
+        EXPECT_EQ(std::vector<int>({a1, b1, a2, b2}), std::vector<int>({0, 0, SCREEN_W - 1, SCREEN_H - 1}));
         unscare_mouse();
-        set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
     }
 }
 

@@ -170,7 +170,7 @@ void pouzij_pr()
     const int vec = predmety[vyber_fce("Pouzij", radky, Forma::veci)];
 
     ucinek_vyberu(vec);
-    unscare_mouse();  // shown, but held inside the popup's area until the use is over
+    unscare_mouse();
 
     if (int konec = konechrypou(vec)) {
         rest(300);
