@@ -97,6 +97,7 @@ const FONT* font2();
 int kralovanka_main(int argc, char** argv);
 [[noreturn]] void exitus(const char* text);
 void mouse_click();
+void mouse_press();
 void view_intro();
 void view_info();
 

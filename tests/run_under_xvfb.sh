@@ -1,12 +1,23 @@
 #!/usr/bin/env bash
 # Runs a command under an X server of its own. The server picks a free display itself and says
 # which (-displayfd), so runs at the same time on one machine never share or kill each other's.
+# With --wm first, a window manager (openbox) runs on it too.
 set -euo pipefail
+wm=
+if [[ ${1:-} == --wm ]]; then wm=openbox; shift; fi
 fifo=$(mktemp -u)
 mkfifo "$fifo"
 # -noreset: a test that closes its window and opens it again finds the server there, not resetting.
 Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
 server=$!
-trap 'kill "$server" 2>/dev/null || true; rm -f "$fifo"' EXIT
+manager=
+trap 'kill $manager "$server" 2>/dev/null || true; rm -f "$fifo"' EXIT
 read -r display <"$fifo"
-DISPLAY=":$display" "$@"
+export DISPLAY=":$display"
+if [[ -n $wm ]]; then
+  "$wm" >/dev/null 2>&1 &
+  manager=$!
+  # Ready once it has announced itself on the root window.
+  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+fi
+"$@"

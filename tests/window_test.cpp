@@ -41,8 +41,10 @@ void present_now()
 }
 }  // namespace
 
+// Where no colour cursor can be made, the pointer is drawn into the picture.
 TEST_F(Window, PresentsThePictureThroughThePaletteAtAWholeScale)
 {
+    platform_detail::cursor::refuse();
     PALETTE p{};
     for (int i = 0; i < 256; ++i) p[i] = {static_cast<uint8_t>(i), static_cast<uint8_t>(i * 7), static_cast<uint8_t>(255 - i)};
     set_palette(p);

@@ -66,6 +66,9 @@ void set_mouse(int x, int y, int buttons)
     mouse_x = x;
     mouse_y = y;
     platform_detail::clamp_pointer();
-    mouse_b = buttons;
+    for (int bit : {1, 2, 4}) {
+        if ((buttons & bit) && !(mouse_b & bit)) platform_detail::button_down(bit);
+        if (!(buttons & bit) && (mouse_b & bit)) platform_detail::button_up(bit);
+    }
 }
 }  // namespace headless

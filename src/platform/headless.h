@@ -12,6 +12,8 @@ void set_poll_hook(std::function<void()> hook);
 void advance(uint64_t ms);
 // When the next interval callback is due (the pointer watcher's next tick).
 uint64_t next_tick();
-// Moves the pointer (clamped to the pointer range, as a real pointer would be) and sets the buttons.
+// Moves the pointer (clamped to the pointer range, as a real pointer would be) and sets the buttons,
+// as the window's events would: a press runs the press callback, and a press released before any
+// poll has returned still shows to the next poll.
 void set_mouse(int x, int y, int buttons);
 }  // namespace headless

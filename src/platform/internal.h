@@ -6,6 +6,8 @@
 
 #include "platform/platform.h"
 
+struct SDL_Window;
+
 namespace platform_detail {
 // Set by every drawing that changes the screen's pixels; cleared when the window presents.
 inline bool screen_changed = true;
@@ -23,8 +25,32 @@ void reset_pointer();
 // The pointer inside its range.
 void clamp_pointer();
 
-// The displayed picture: screen plus the pointer where it is visible.
-void compose_displayed(BITMAP& out);
+// The displayed picture: screen, and the pointer over it where it is visible if with_pointer.
+void compose_displayed(BITMAP& out, bool with_pointer);
+// Whether show_mouse has shown the pointer; a scare_mouse, which only makes room to draw beneath
+// a pointer drawn into the picture, leaves this as it is.
+bool pointer_shown();
+
+// The buttons as the backends see them. A press runs the press callback at once; a press and its
+// release between two polls still show the button down to the poll that follows.
+void button_down(int bit);
+void button_up(int bit);
+void buttons_lost();  // the window lost the focus: nothing is held any more
+void poll_begins();
+void poll_ends();
+
+// The window backend's system cursor.
+namespace cursor {
+// Shows the sprite through the current palette at the given scale as the system cursor, or hides
+// the cursor when the sprite is not visible. False when no colour cursor can be made: the caller
+// then draws the sprite into the picture.
+bool show(const BITMAP* sprite, bool visible, int scale);
+void release();
+// Makes every later show refuse, as where the system has no colour cursors.
+void refuse();
+// For the tests: the image of the cursor shown, and its hot spot (the same across and down).
+bool image(std::vector<uint32_t>& argb, int& w, int& h, int& hot);
+}  // namespace cursor
 
 // Each backend's share.
 namespace window {
@@ -36,9 +62,13 @@ void poll();
 uint64_t now();
 void pointer_moved_by_program();
 void pointer_range_changed();
-// For the tests: the frame as presented, read back from the renderer; and a window size.
+// For the tests: the frame as presented, read back from the renderer; a window size; how many
+// frames have been presented; the window point at the centre of a game pixel; the window itself.
 bool read_frame(std::vector<uint32_t>& argb, int& w, int& h);
 void resize(int w, int h);
+uint64_t frames_presented();
+void window_point(int gx, int gy, int& wx, int& wy);
+SDL_Window* the_window();
 }  // namespace window
 namespace headless_backend {
 int init();

@@ -1,4 +1,5 @@
-// The pointer: its position inside a range, its sprite, and hiding that nests.
+// The pointer: its position inside a range, its sprite, hiding that nests, and the buttons: the one
+// place where either backend reports a press, so that no press is lost between two polls.
 #include <algorithm>
 #include <vector>
 
@@ -10,6 +11,10 @@ int mouse_x = 0, mouse_y = 0, mouse_b = 0;
 namespace {
 const BITMAP* sprite = nullptr;
 bool visible = false;
+bool shown = false;  // by show_mouse alone, whatever scare_mouse does meanwhile
+void (*press_callback)() = nullptr;
+int unseen_presses = 0;  // buttons pressed since the last poll returned
+int late_releases = 0;   // ... and already released again: the release waits until a poll has shown the press
 std::vector<bool> scared;  // what each unmatched scare_mouse found
 int range_x1 = 0, range_y1 = 0, range_x2 = SCREEN_W - 1, range_y2 = SCREEN_H - 1;
 }  // namespace
@@ -23,7 +28,9 @@ void platform_detail::clamp_pointer()
 void platform_detail::reset_pointer()
 {
     sprite = nullptr;
-    visible = false;
+    visible = shown = false;
+    press_callback = nullptr;
+    unseen_presses = late_releases = 0;
     scared.clear();
     range_x1 = range_y1 = 0;
     range_x2 = SCREEN_W - 1;
@@ -37,7 +44,43 @@ const BITMAP* mouse_sprite() { return sprite; }
 
 bool mouse_visible() { return visible; }
 
-void show_mouse(BITMAP* where) { visible = where == screen; }
+bool platform_detail::pointer_shown() { return shown; }
+
+void show_mouse(BITMAP* where) { visible = shown = where == screen; }
+
+void set_press_callback(void (*callback)()) { press_callback = callback; }
+
+void platform_detail::button_down(int bit)
+{
+    if (bit == 0) return;
+    late_releases &= ~bit;  // pressed again before the poll: one press, still held
+    if (mouse_b & bit) return;
+    mouse_b |= bit;
+    unseen_presses |= bit;
+    if (bit == 1 && press_callback) press_callback();
+}
+
+void platform_detail::button_up(int bit)
+{
+    if (unseen_presses & bit)
+        late_releases |= bit;
+    else
+        mouse_b &= ~bit;
+}
+
+void platform_detail::buttons_lost()
+{
+    mouse_b = unseen_presses = late_releases = 0;
+}
+
+void platform_detail::poll_begins()
+{
+    const int shown_presses = late_releases & ~unseen_presses;
+    mouse_b &= ~shown_presses;
+    late_releases &= ~shown_presses;
+}
+
+void platform_detail::poll_ends() { unseen_presses = 0; }
 
 void scare_mouse()
 {
@@ -78,10 +121,10 @@ void get_mouse_range(int& x1, int& y1, int& x2, int& y2)
     y2 = range_y2;
 }
 
-void platform_detail::compose_displayed(BITMAP& out)
+void platform_detail::compose_displayed(BITMAP& out, bool with_pointer)
 {
     out = *screen;
-    if (!visible || !sprite) return;
+    if (!with_pointer || !visible || !sprite) return;
     // The hot spot is the sprite's pixel (1, 1); colour 0 is transparent.
     for (int y = 0; y < sprite->h; ++y)
         for (int x = 0; x < sprite->w; ++x) {
@@ -94,6 +137,6 @@ void platform_detail::compose_displayed(BITMAP& out)
 BitmapPtr displayed_screen()
 {
     auto b = std::make_unique<BITMAP>();
-    platform_detail::compose_displayed(*b);
+    platform_detail::compose_displayed(*b, true);
     return b;
 }

@@ -70,10 +70,12 @@ void rest(int ms)
 
 void poll_mouse()
 {
+    platform_detail::poll_begins();
     if (backend == Backend::window)
         platform_detail::window::poll();
     else
         platform_detail::headless_backend::poll();
+    platform_detail::poll_ends();
 }
 
 uint64_t clock_ms()

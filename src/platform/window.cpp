@@ -1,11 +1,13 @@
 // The window backend: SDL2. The 8-bit screen goes through the palette into a streaming texture,
-// scaled to the window with its aspect kept (whole steps where they fit, nearest neighbour). The
-// pointer is drawn in software at game resolution; the OS cursor stays hidden over the window.
+// scaled to the window with its aspect kept (whole steps, nearest neighbour, never below 1x). The
+// window system draws the pointer as a colour cursor made from the game's sprite; where it cannot,
+// the sprite is drawn into the picture and the system's own cursor stays hidden.
 #include <SDL.h>
 
 #include <algorithm>
 #include <chrono>
 #include <cmath>
+#include <string_view>
 #include <vector>
 
 #include "platform/internal.h"
@@ -24,14 +26,16 @@ SDL_Rect picture{0, 0, SCREEN_W, SCREEN_H};  // where the game lies, in renderer
 double points_to_pixels = 1.0;               // high-DPI: output pixels per window point
 bool layout_changed = true;
 
-struct PointerShown {
+struct PointerDrawn {
     bool visible = false;
     int x = -1, y = -1;
     const BITMAP* sprite = nullptr;
-    bool operator==(const PointerShown&) const = default;
+    bool operator==(const PointerDrawn&) const = default;
 };
-PointerShown pointer_shown;
+PointerDrawn pointer_drawn;     // in the last frame, when the picture carries the pointer
+bool software_pointer = false;  // no colour cursor could be made
 uint64_t last_present = 0;
+uint64_t presents = 0;
 constexpr uint64_t frame_ms = 16;  // at most about 60 frames a second
 
 uint32_t focus_gained_at = 0;
@@ -52,9 +56,8 @@ void update_layout()
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
     SDL_GetWindowSize(sdl_window, &ww, &wh);
     points_to_pixels = ww > 0 ? static_cast<double>(ow) / ww : 1.0;
-    double s = std::min(static_cast<double>(ow) / SCREEN_W, static_cast<double>(oh) / SCREEN_H);
-    if (s >= 1.0) s = std::floor(s);
-    int w = std::max(1, static_cast<int>(SCREEN_W * s)), h = std::max(1, static_cast<int>(SCREEN_H * s));
+    const int s = std::max(1, std::min(ow / SCREEN_W, oh / SCREEN_H));
+    const int w = SCREEN_W * s, h = SCREEN_H * s;
     picture = {(ow - w) / 2, (oh - h) / 2, w, h};
     layout_changed = true;
 }
@@ -110,15 +113,52 @@ int button_bit(uint8_t button)
     }
 }
 
+// Without a window manager SDL's fullscreen on X11 changes only SDL's idea of the window, not the
+// window; there the window itself is made borderless and as large as the display, and back.
+SDL_Rect windowed_at{};  // where the window stood before that fullscreen
+bool own_fullscreen = false;
+
+bool without_window_manager()
+{
+    if (std::string_view(SDL_GetCurrentVideoDriver()) != "x11") return false;
+    if (SDL_GetWindowFlags(sdl_window) & (SDL_WINDOW_BORDERLESS | SDL_WINDOW_FULLSCREEN)) return false;
+    int top = 0, left = 0, bottom = 0, right = 0;
+    return SDL_GetWindowBordersSize(sdl_window, &top, &left, &bottom, &right) == 0 && top == 0 && left == 0 &&
+           bottom == 0 && right == 0;  // a window manager frames a bordered window
+}
+
 void toggle_fullscreen()
 {
-    bool full = SDL_GetWindowFlags(sdl_window) & SDL_WINDOW_FULLSCREEN_DESKTOP;
-    if (full)
+    if (own_fullscreen) {
+        SDL_SetWindowBordered(sdl_window, SDL_TRUE);
+        SDL_SetWindowSize(sdl_window, windowed_at.w, windowed_at.h);
+        SDL_SetWindowPosition(sdl_window, windowed_at.x, windowed_at.y);
+        own_fullscreen = false;
+    } else if (SDL_GetWindowFlags(sdl_window) & SDL_WINDOW_FULLSCREEN_DESKTOP) {
         platform_detail::window::leave_fullscreen(sdl_window);
-    else
+    } else if (without_window_manager()) {
+        SDL_Rect display{};
+        if (SDL_GetDisplayBounds(std::max(SDL_GetWindowDisplayIndex(sdl_window), 0), &display) != 0) return;
+        SDL_GetWindowPosition(sdl_window, &windowed_at.x, &windowed_at.y);
+        SDL_GetWindowSize(sdl_window, &windowed_at.w, &windowed_at.h);
+        SDL_SetWindowBordered(sdl_window, SDL_FALSE);
+        SDL_SetWindowPosition(sdl_window, display.x, display.y);
+        SDL_SetWindowSize(sdl_window, display.w, display.h);
+        own_fullscreen = true;
+    } else {
         SDL_SetWindowFullscreen(sdl_window, SDL_WINDOW_FULLSCREEN_DESKTOP);
+    }
     update_layout();
     apply_mouse_rect();
+}
+
+// Another program may size the window below its minimum (the window system lets it without a window
+// manager): it is given its minimum back, so the picture always fits at 1x.
+void keep_minimum_size(int w, int h)
+{
+    if (w >= SCREEN_W && h >= SCREEN_H) return;
+    if (SDL_GetWindowFlags(sdl_window) & SDL_WINDOW_FULLSCREEN) return;
+    SDL_SetWindowSize(sdl_window, std::max(w, SCREEN_W), std::max(h, SCREEN_H));
 }
 
 // Returns true for a button press, after which the caller stops reading events for this pass, so
@@ -132,6 +172,7 @@ bool handle(const SDL_Event& e)
         switch (e.window.event) {
         case SDL_WINDOWEVENT_SIZE_CHANGED:
         case SDL_WINDOWEVENT_RESIZED:
+            keep_minimum_size(e.window.data1, e.window.data2);
             update_layout();
             apply_mouse_rect();
             break;
@@ -144,7 +185,7 @@ bool handle(const SDL_Event& e)
             apply_mouse_rect();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            mouse_b = 0;
+            platform_detail::buttons_lost();
             ignored_buttons = 0;
             break;
         default:
@@ -164,14 +205,14 @@ bool handle(const SDL_Event& e)
         }
         focus_pending = false;
         set_pointer_from_window(e.button.x, e.button.y);
-        mouse_b |= bit;
+        platform_detail::button_down(bit);
         return bit != 0;
     }
     case SDL_MOUSEBUTTONUP: {
         int bit = button_bit(e.button.button);
-        ignored_buttons &= ~bit;
-        mouse_b &= ~bit;
         set_pointer_from_window(e.button.x, e.button.y);
+        if (!(ignored_buttons & bit)) platform_detail::button_up(bit);
+        ignored_buttons &= ~bit;
         return false;
     }
     case SDL_KEYDOWN:
@@ -192,17 +233,29 @@ void pump()
         if (handle(e)) break;
 }
 
-PointerShown pointer_now() { return {mouse_visible(), mouse_x, mouse_y, mouse_sprite()}; }
+PointerDrawn pointer_now() { return {mouse_visible(), mouse_x, mouse_y, mouse_sprite()}; }
+
+// The system cursor follows the game's sprite, its palette and the scale. It shows wherever the game
+// has shown the pointer: a scare_mouse only makes room to draw beneath a pointer drawn into the
+// picture, which this one is not, so it neither blinks nor vanishes while a text is typed.
+void update_cursor()
+{
+    if (software_pointer) return;
+    if (!platform_detail::cursor::show(mouse_sprite(), platform_detail::pointer_shown(), picture.w / SCREEN_W)) {
+        software_pointer = true;
+        layout_changed = true;  // the next frame carries the pointer
+    }
+}
 
 bool frame_changed()
 {
     return platform_detail::screen_changed || platform_detail::palette_changed || layout_changed ||
-           !(pointer_now() == pointer_shown);
+           (software_pointer && !(pointer_now() == pointer_drawn));
 }
 
 void render()
 {
-    platform_detail::compose_displayed(frame);
+    platform_detail::compose_displayed(frame, software_pointer);
     std::array<uint32_t, 256> argb{};
     const PALETTE& pal = get_palette();
     for (size_t i = 0; i < argb.size(); ++i)
@@ -229,15 +282,18 @@ void present()
     platform_detail::screen_changed = false;
     platform_detail::palette_changed = false;
     layout_changed = false;
-    pointer_shown = pointer_now();
+    pointer_drawn = pointer_now();
     last_present = now_ms();
+    ++presents;
 }
 
 // Presents when something changed and a frame is allowed; returns when the next frame may be shown
 // if a change is still waiting, else UINT64_MAX.
 uint64_t present_if_changed()
 {
-    if (!renderer || !frame_changed()) return UINT64_MAX;
+    if (!renderer) return UINT64_MAX;
+    update_cursor();
+    if (!frame_changed()) return UINT64_MAX;
     uint64_t now = now_ms();
     if (now >= last_present + frame_ms) {
         present();
@@ -274,6 +330,9 @@ int init()
 
 void exit()
 {
+    if (sdl_window) platform_detail::cursor::release();
+    software_pointer = false;
+    own_fullscreen = false;
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (sdl_window) {
@@ -299,7 +358,7 @@ int set_gfx_mode()
     const int at_x = centred ? SDL_WINDOWPOS_CENTERED : place.x, at_y = centred ? SDL_WINDOWPOS_CENTERED : place.y;
     sdl_window = SDL_CreateWindow("KRALOVANKA", at_x, at_y, place.w, place.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!sdl_window) return -1;
-    SDL_SetWindowMinimumSize(sdl_window, SCREEN_W / 2, SCREEN_H / 2);
+    SDL_SetWindowMinimumSize(sdl_window, SCREEN_W, SCREEN_H);  // the picture is never scaled below 1x
     show_icon(sdl_window);
     window_opened(sdl_window, place);  // after the minimum size, which would take a fullscreen size as the window's
     renderer = SDL_CreateRenderer(sdl_window, -1, 0);
@@ -370,4 +429,10 @@ void resize(int w, int h)
     SDL_SetWindowSize(sdl_window, w, h);
     update_layout();
 }
+
+uint64_t frames_presented() { return presents; }
+
+void window_point(int gx, int gy, int& wx, int& wy) { game_to_window(gx, gy, wx, wy); }
+
+SDL_Window* the_window() { return sdl_window; }
 }  // namespace platform_detail::window

@@ -83,6 +83,7 @@ void start_grafiky()
     win_bitmap = win.get();
     set_mouse_sprite(mouse_bitm1);
     install_int(mouse_click, 100);
+    set_press_callback(mouse_press);
     show_mouse(screen);
     scare_mouse();  // view_intro shows it when the title is complete
 }
@@ -91,6 +92,7 @@ void konec_programu()
 {
     fade_out(1);
     remove_int(mouse_click);
+    set_press_callback(nullptr);
     uvolni_hudbu();
     remove_timer();
     remove_keyboard();

@@ -1,5 +1,6 @@
 // The pointer watcher, every 100 ms: is the pointer over a clickable pixel, which sprite to show,
 // the screen repainted from win_bitmap, and the next in-game track when the last one has ended.
+// The same probe runs at each press of the left button.
 #include "platform/music.h"
 #include "platform/platform.h"
 #include "rovadedu.h"
@@ -21,19 +22,25 @@ void prekresli()
     blit(win_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     unscare_mouse();
 }
+
+// Whether the pointer is over a clickable pixel, shown by its flag and its sprite.
+bool ohledej()
+{
+    const bool klik = pod_mysi_klik();
+    mouse_is_click = klik ? -1 : 0;
+    set_mouse_sprite(klik ? mouse_bitm2 : mouse_bitm1);
+    return klik;
+}
 }  // namespace
+
+// A press counts however soon it follows the pointer's arrival: the probe runs at once where it went down.
+void mouse_press() { ohledej(); }
 
 void mouse_click()
 {
-    if (pod_mysi_klik()) {
-        mouse_is_click = -1;
-        set_mouse_sprite(mouse_bitm2);
-        prekresli();
-        return;  // no music step while the pointer rests on a button
-    }
-    mouse_is_click = 0;
-    set_mouse_sprite(mouse_bitm1);
+    const bool klik = ohledej();
     prekresli();
+    if (klik) return;  // no music step while the pointer rests on a button
     if (is_soundcard && is_game && !is_mod_playing()) {
         play_mod(is_game == 1 ? music01 : is_game == 2 ? music02 : is_game == 3 ? music03 : music04, 0);
         if (++is_game == 5) is_game = 1;

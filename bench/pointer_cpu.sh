@@ -1,0 +1,79 @@
+#!/usr/bin/env bash
+# The window game's CPU share while the pointer sweeps over the title, the game screen and an open
+# choice popup (10 s each, about 200 moves a second), and while it waits untouched on the title, under
+# Xvfb with xdotool. Once with SDL's default renderer (Mesa's OpenGL under Xvfb), once with
+# SDL_RENDER_DRIVER=software. Usage: bench/pointer_cpu.sh [BUILD_DIR]   (default: build)
+set -euo pipefail
+inner=
+if [[ ${1:-} == --inner ]]; then inner=$3; shift; fi
+build=${1:-build}
+game=$(cd "$build/game" && pwd)
+export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+
+ticks=$(getconf CLK_TCK)
+cpu() { awk '{print $14 + $15}' "/proc/$1/stat"; }
+share() {  # share PID SECONDS COMMAND...: runs the command while it measures
+  local pid=$1 secs=$2; shift 2
+  local t0 s0 t1 s1
+  t0=$(cpu "$pid"); s0=$(date +%s.%N)
+  "$@"
+  t1=$(cpu "$pid"); s1=$(date +%s.%N)
+  awk -v a="$t0" -v b="$t1" -v s="$s0" -v e="$s1" -v hz="$ticks" 'BEGIN { printf "%5.1f %%", 100 * (b - a) / hz / (e - s) }'
+}
+
+# Window pixel of game pixel (x, y): the window is at a whole scale, the picture fills it.
+to_screen() { echo $((wx + $1 * scale + scale / 2)) $((wy + $2 * scale + scale / 2)); }
+
+# Moves over the game rectangle x1 y1 x2 y2 back and forth for about 10 s.
+sweep() {
+  local x1=$1 y1=$2 x2=$3 y2=$4 args=() i x y
+  for ((i = 0; i < 2000; i++)); do
+    x=$((x1 + (i * 7) % (x2 - x1 + 1)))
+    y=$((y1 + (i * 3) % (y2 - y1 + 1)))
+    read -r sx sy < <(to_screen "$x" "$y")
+    args+=(mousemove "$sx" "$sy" sleep 0.005)
+  done
+  xdotool "${args[@]}"
+}
+
+click_at() {
+  read -r sx sy < <(to_screen "$1" "$2")
+  xdotool mousemove "$sx" "$sy" sleep 0.2 click 1
+}
+
+run_case() {  # run_case LABEL: everything under one X server
+  local label=$1 work pid win geometry
+  work=$(mktemp -d)
+  for f in data.dat intro.mod music1.mod music2.mod music3.mod music4.mod; do ln -s "$game/$f" "$work/$f"; done
+  (cd "$work" && exec "$game/kralovanka" >/dev/null 2>&1) &
+  pid=$!
+  sleep 4  # start-up and the title's fade-in
+  win=$(xdotool search --sync --name '^KRALOVANKA$' | head -1)
+  geometry=$(xdotool getwindowgeometry --shell "$win")
+  wx=$(sed -n 's/^X=//p' <<<"$geometry"); wy=$(sed -n 's/^Y=//p' <<<"$geometry")
+  scale=$(( $(sed -n 's/^WIDTH=//p' <<<"$geometry") / 640 ))
+  local idle title gamescr popup
+  idle=$(share "$pid" 10 sleep 10)
+  title=$(share "$pid" 10 sweep 0 0 639 479)
+  click_at 320 265  # Nová hra
+  sleep 9           # fades and the first message typed out
+  gamescr=$(share "$pid" 10 sweep 0 0 639 479)
+  click_at 40 36    # Jdi
+  sleep 1
+  popup=$(share "$pid" 10 sweep 100 150 420 330)
+  printf '%-22s idle %s   title %s   game %s   popup %s   (scale %d)\n' "$label" "$idle" "$title" "$gamescr" "$popup" "$scale"
+  kill "$pid" 2>/dev/null || true
+  wait "$pid" 2>/dev/null || true
+  rm -rf "$work"
+}
+
+# Each renderer on an X server of its own.
+if [[ -z $inner ]]; then
+  here=$(cd "$(dirname "$0")" && pwd)
+  for renderer in default software; do
+    if [[ $renderer == software ]]; then export SDL_RENDER_DRIVER=software; else unset SDL_RENDER_DRIVER; fi
+    "$here/../tests/run_under_xvfb.sh" "$here/pointer_cpu.sh" --inner "$game/.." "$renderer"
+  done
+else
+  run_case "renderer $inner:"
+fi

@@ -1,0 +1,341 @@
+// The window backend under a player's hands, with the game's own screens: a press that comes with
+// its motion, a tap whose release comes in the same batch, the pointer freed the moment a popup
+// closes, the window's smallest size, the fullscreen toggle, and a pointer the window system draws.
+// Runs under SDL's dummy driver, and under Xvfb with and without a window manager (CMakeLists.txt).
+#include <SDL.h>
+#include <gtest/gtest.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <string>
+
+#include "actions/choice_popup.h"
+#include "platform/internal.h"
+#include "platform/platform.h"
+#include "rovadedu.h"
+#include "screen/hit_map.h"
+#include "shell/datafile.h"
+#include "shell/shell.h"
+
+namespace {
+bool on_x() { return std::string(SDL_GetCurrentVideoDriver()) == "x11"; }
+
+struct WindowGame : ::testing::Test {
+    DatafilePtr df;
+    BitmapPtr win, memory, bitm1, bitm2;
+
+    void SetUp() override
+    {
+        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_AUDIODRIVER", "dummy", 0);
+        select_backend(Backend::window);
+        ASSERT_EQ(allegro_init(), 0);
+        ASSERT_EQ(set_gfx_mode_640x480(), 0) << SDL_GetError();
+        df = load_datafile(GAME_DIR "/data.dat");
+        ASSERT_TRUE(df) << datafile_error();
+        data = df.get();
+        win = create_bitmap(SCREEN_W, SCREEN_H);
+        memory = create_bitmap(SCREEN_W, SCREEN_H);
+        bitm1 = create_bitmap(16, 16);
+        bitm2 = create_bitmap(16, 16);
+        win_bitmap = win.get();
+        memory_bitmap = memory.get();
+        mouse_bitm1 = bitm1.get();
+        mouse_bitm2 = bitm2.get();
+        nacti_sipky();
+        is_soundcard = 0;
+        mouse_is_click = 0;
+        data_init();
+        set_palette(*data->palette(obj_pal_hra));
+        blit(data->bitmap(obj_hra), win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+        blit(data->bitmap(obj_hra), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+        set_mouse_sprite(mouse_bitm1);
+        install_int(mouse_click, 100);
+        set_press_callback(mouse_press);
+        show_mouse(screen);
+    }
+    void TearDown() override
+    {
+        remove_int(mouse_click);
+        set_press_callback(nullptr);
+        data = nullptr;
+        win_bitmap = memory_bitmap = mouse_bitm1 = mouse_bitm2 = nullptr;
+        allegro_exit();
+    }
+};
+
+void push_motion(int gx, int gy)
+{
+    SDL_Event e{};
+    e.type = SDL_MOUSEMOTION;
+    platform_detail::window::window_point(gx, gy, e.motion.x, e.motion.y);
+    SDL_PushEvent(&e);
+}
+
+void push_button(bool down, int gx, int gy)
+{
+    SDL_Event e{};
+    e.type = down ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+    e.button.button = SDL_BUTTON_LEFT;
+    e.button.state = down ? SDL_PRESSED : SDL_RELEASED;
+    platform_detail::window::window_point(gx, gy, e.button.x, e.button.y);
+    SDL_PushEvent(&e);
+}
+
+// A tap as a quick touchpad or `xdotool click` makes it: the pointer arrives, the button goes down and
+// up, all before the game looks.
+void push_tap(int gx, int gy)
+{
+    SDL_Event e[3]{};
+    e[0].type = SDL_MOUSEMOTION;
+    platform_detail::window::window_point(gx, gy, e[0].motion.x, e[0].motion.y);
+    for (int i = 1; i < 3; ++i) {
+        e[i].type = i == 1 ? SDL_MOUSEBUTTONDOWN : SDL_MOUSEBUTTONUP;
+        e[i].button.button = SDL_BUTTON_LEFT;
+        e[i].button.x = e[0].motion.x;
+        e[i].button.y = e[0].motion.y;
+    }
+    for (auto& ev : e) SDL_PushEvent(&ev);
+}
+
+// A pointer position inside the button's hit area whose probe finds its clickable pixels.
+bool clickable_in(int x1, int y1, int x2, int y2, int& x, int& y)
+{
+    for (y = y1; y <= y2; ++y)
+        for (x = x1; x <= x2; ++x)
+            if (getpixel(screen, x, y) == 150) return true;
+    return false;
+}
+
+// The window as the X server has it (not as SDL believes it is), found by its title; the position is
+// the client area's, inside any frame a window manager adds.
+struct XGeometry {
+    int x = 0, y = 0, w = 0, h = 0;
+};
+XGeometry x_geometry()
+{
+    XGeometry g;
+    FILE* p = popen("xwininfo -name KRALOVANKA 2>/dev/null", "r");
+    if (!p) return g;
+    char line[160];
+    while (fgets(line, sizeof line, p)) {
+        std::sscanf(line, " Absolute upper-left X: %d", &g.x);
+        std::sscanf(line, " Absolute upper-left Y: %d", &g.y);
+        std::sscanf(line, " Width: %d", &g.w);
+        std::sscanf(line, " Height: %d", &g.h);
+    }
+    pclose(p);
+    return g;
+}
+
+// Moves the X pointer to where game pixel (gx, gy) is shown, by the X server's geometry of the window.
+void x_pointer_to(const XGeometry& g, int gx, int gy)
+{
+    const int s = std::max(1, std::min(g.w / SCREEN_W, g.h / SCREEN_H));
+    const int ox = (g.w - SCREEN_W * s) / 2, oy = (g.h - SCREEN_H * s) / 2;
+    const std::string cmd = "xdotool mousemove " + std::to_string(g.x + ox + gx * s + s / 2) + " " +
+                            std::to_string(g.y + oy + gy * s + s / 2);
+    ASSERT_EQ(std::system(cmd.c_str()), 0);
+}
+}  // namespace
+
+TEST_F(WindowGame, APressThatComesWithItsMotionCountsOnTheButton)
+{
+    int bx, by;
+    ASSERT_TRUE(clickable_in(slovesa[0].x1, 20, slovesa[0].x2, 50, bx, by));  // Jdi
+    struct Case {
+        const char* what;
+        bool release;
+        int polls_down;  // polls that see the button down
+    };
+    for (Case c : {Case{"motion, press and release in one batch", true, 1}, Case{"motion and a held press", false, 5}}) {
+        SCOPED_TRACE(c.what);
+        push_motion(600, 300);  // over no button, long enough for the watcher to say so
+        rest(250);
+        ASSERT_EQ(mouse_is_click, 0);
+        ASSERT_EQ(mouse_b, 0);
+        push_motion(bx, by);
+        push_button(true, bx, by);
+        if (c.release) push_button(false, bx, by);
+        int down = 0;
+        for (int i = 0; i < 5; ++i) {
+            poll_mouse();
+            if (i == 0) {
+                EXPECT_TRUE(mouse_is_click) << "probed at the press, not 100 ms later";
+                EXPECT_EQ(mouse_sprite(), mouse_bitm2);
+                EXPECT_EQ(herni_hit(mouse_x, mouse_y), HerniTlacitko::jdi);
+            }
+            if (mouse_b & 1) ++down;
+        }
+        EXPECT_EQ(down, c.polls_down);
+        if (!c.release) push_button(false, bx, by);
+        rest(20);
+    }
+}
+
+// The tap comes while the screen waits; if it were lost, the next call closes the window instead.
+int tap_calls = 0;
+void tap_then_quit()
+{
+    if (++tap_calls == 1) {
+        push_tap(320, 240);
+        return;
+    }
+    SDL_Event e{};
+    e.type = SDL_QUIT;
+    SDL_PushEvent(&e);
+}
+
+TEST_F(WindowGame, ATapInOneBatchClosesTheInformationScreen)
+{
+    tap_calls = 0;
+    install_int(tap_then_quit, 2000);
+    EXPECT_NO_THROW(view_info()) << "the tap was lost";
+    remove_int(tap_then_quit);
+    EXPECT_EQ(tap_calls, 1);
+}
+
+void tap_row_0()
+{
+    int x, y;
+    const OtevrenaVolba& v = otevrena_volba();
+    if (!v.rows.empty() && clickable_in(v.x0, v.prvni_y, v.x0 + v.w - 1, v.prvni_y + v.rozestup - 1, x, y)) push_tap(x, y);
+}
+
+TEST_F(WindowGame, ThePointerIsFreeTheMomentAPopupReturns)
+{
+    install_int(tap_row_0, 300);
+    const int row = vyber_fce("Jdi", {pozice[1].nazev, pozice[3].nazev}, Forma::mista);
+    remove_int(tap_row_0);
+    EXPECT_EQ(row, 0);
+    int x1, y1, x2, y2;
+    get_mouse_range(x1, y1, x2, y2);
+    EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({0, 0, SCREEN_W - 1, SCREEN_H - 1}));
+    EXPECT_EQ(SDL_GetWindowMouseRect(platform_detail::window::the_window()), nullptr) << "the system still holds it";
+    if (on_x()) {
+        x_pointer_to(x_geometry(), 600, 450);  // far outside the popup, moved as the player moves it
+        rest(200);
+    } else {
+        push_motion(600, 450);
+        rest(20);
+    }
+    EXPECT_EQ(mouse_x, 600);
+    EXPECT_EQ(mouse_y, 450);
+    unscare_mouse();
+}
+
+TEST_F(WindowGame, TheWindowIsNeverSmallerThan640x480)
+{
+    SDL_Window* w = platform_detail::window::the_window();
+    SDL_SetWindowSize(w, 300, 200);
+    if (on_x()) std::system("xdotool search --name '^KRALOVANKA$' windowsize 320 240");  // as another program may
+    rest(300);
+    int ww = 0, wh = 0;
+    SDL_GetWindowSize(w, &ww, &wh);
+    EXPECT_GE(ww, SCREEN_W);
+    EXPECT_GE(wh, SCREEN_H);
+    if (on_x()) {
+        const XGeometry g = x_geometry();
+        EXPECT_GE(g.w, SCREEN_W) << "the X window";
+        EXPECT_GE(g.h, SCREEN_H) << "the X window";
+    }
+    // The whole picture at 1x: its two far corners are where they belong.
+    show_mouse(nullptr);
+    clear_to_color(screen, 0);
+    putpixel(screen, 0, 0, 10);
+    putpixel(screen, 639, 479, 10);
+    rest(40);
+    std::vector<uint32_t> px;
+    int fw = 0, fh = 0;
+    ASSERT_TRUE(platform_detail::window::read_frame(px, fw, fh));
+    ASSERT_GE(fw, SCREEN_W);
+    ASSERT_GE(fh, SCREEN_H);
+    const int ox = (fw - SCREEN_W) / 2, oy = (fh - SCREEN_H) / 2;
+    const RGB c = get_palette()[10];
+    const uint32_t want = 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
+    EXPECT_EQ(px[static_cast<size_t>(oy) * fw + ox], want);
+    EXPECT_EQ(px[static_cast<size_t>(oy + 479) * fw + ox + 639], want);
+}
+
+TEST_F(WindowGame, FullscreenAndBackKeepClicksOnTheirButtons)
+{
+    int bx, by;
+    ASSERT_TRUE(clickable_in(nahrat_x1, spodni_y1, nahrat_x2, spodni_y2, bx, by));
+    for (const char* stage : {"fullscreen", "windowed again"}) {
+        SCOPED_TRACE(stage);
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = SDLK_F11;
+        SDL_PushEvent(&e);
+        rest(700);  // the window system has answered
+        int ow = 0, oh = 0;
+        SDL_Renderer* r = SDL_GetRenderer(platform_detail::window::the_window());
+        ASSERT_NE(r, nullptr);
+        SDL_GetRendererOutputSize(r, &ow, &oh);
+        if (!on_x()) continue;
+        const XGeometry g = x_geometry();
+        SDL_DisplayMode d{};
+        SDL_GetDesktopDisplayMode(0, &d);
+        if (std::string(stage) == "fullscreen") {
+            EXPECT_EQ(g.w, d.w);
+            EXPECT_EQ(g.h, d.h);
+        } else {
+            EXPECT_LT(g.w, d.w);
+        }
+        EXPECT_EQ(ow, g.w) << "the game lays itself out for the window it really has";
+        EXPECT_EQ(oh, g.h);
+        x_pointer_to(g, bx, by);
+        rest(250);
+        EXPECT_EQ(mouse_x, bx);
+        EXPECT_EQ(mouse_y, by);
+        EXPECT_EQ(mouse_is_click, -1) << "the pointer is on the Load button";
+        EXPECT_EQ(herni_hit(mouse_x, mouse_y), HerniTlacitko::nahrat);
+    }
+}
+
+TEST_F(WindowGame, TheSystemDrawsThePointerAndMovingItPresentsNothing)
+{
+    rest(300);
+    std::vector<uint32_t> image;
+    int w = 0, h = 0, hot = 0;
+    if (!on_x()) GTEST_SKIP() << "the dummy driver has no system cursor";
+    ASSERT_TRUE(platform_detail::cursor::image(image, w, h, hot));
+    std::vector<uint32_t> px;
+    int fw = 0, fh = 0;
+    ASSERT_TRUE(platform_detail::window::read_frame(px, fw, fh));
+    const int s = std::min(fw / SCREEN_W, fh / SCREEN_H);
+    EXPECT_EQ(w, 16 * s);
+    EXPECT_EQ(h, 16 * s);
+    EXPECT_EQ(hot, s) << "the sprite's pixel (1, 1)";
+    const PALETTE& pal = get_palette();
+    for (int y = 0; y < h; ++y)
+        for (int x = 0; x < w; ++x) {
+            const int c = mouse_sprite()->line(y / s)[x / s];
+            const uint32_t want = c == 0 ? 0u : 0xFF000000u | (uint32_t{pal[c].r} << 16) | (uint32_t{pal[c].g} << 8) | pal[c].b;
+            ASSERT_EQ(image[static_cast<size_t>(y) * w + x], want) << x << "," << y;
+        }
+
+    // Over the game screen and onto a button and off again: the cursor changes, no frame is presented.
+    int bx, by;
+    ASSERT_TRUE(clickable_in(slovesa[0].x1, 20, slovesa[0].x2, 50, bx, by));
+    const uint64_t frames = platform_detail::window::frames_presented();
+    const std::vector<uint32_t> plain = image;
+    bool switched = false;
+    for (int i = 0; i < 40; ++i) {
+        push_motion(i % 2 ? bx : 15 * i, i % 2 ? by : 8 * i);
+        rest(110);
+        if (i % 2 && platform_detail::cursor::image(image, w, h, hot)) switched |= image != plain;
+    }
+    EXPECT_TRUE(switched) << "the cursor shows the sprite for a button";
+    EXPECT_EQ(platform_detail::window::frames_presented(), frames);
+
+    // Hiding to draw beneath the pointer leaves it shown; hiding it does not.
+    scare_mouse();
+    rest(40);
+    EXPECT_TRUE(platform_detail::cursor::image(image, w, h, hot));
+    unscare_mouse();
+    show_mouse(nullptr);
+    rest(40);
+    EXPECT_FALSE(platform_detail::cursor::image(image, w, h, hot));
+    EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
+}
