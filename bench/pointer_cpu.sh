@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
-# The window game's CPU share while the pointer sweeps over the title, the game screen and an open
-# choice popup (10 s each, about 200 moves a second), and while it waits untouched on the title, under
-# Xvfb with xdotool. Once with SDL's default renderer (Mesa's OpenGL under Xvfb), once with
+# The window game's CPU share while the pointer sweeps over the title (windowed and fullscreen), the
+# game screen and an open choice popup (10 s each, a move every 5 ms), and while it waits untouched
+# on the title, under Xvfb (1920x1080, no window manager) with xdotool. Once with SDL's default renderer (Mesa's OpenGL under Xvfb), once with
 # SDL_RENDER_DRIVER=software. Usage: bench/pointer_cpu.sh [BUILD_DIR]   (default: build)
 set -euo pipefail
 inner=
@@ -21,7 +21,17 @@ share() {  # share PID SECONDS COMMAND...: runs the command while it measures
   awk -v a="$t0" -v b="$t1" -v s="$s0" -v e="$s1" -v hz="$ticks" 'BEGIN { printf "%5.1f %%", 100 * (b - a) / hz / (e - s) }'
 }
 
-# Window pixel of game pixel (x, y): the window is at a whole scale, the picture fills it.
+# Where the window's picture lies on the X screen: its corner and its whole-number scale.
+locate() {
+  local info w h
+  info=$(xwininfo -name KRALOVANKA)
+  wx=$(sed -n 's/.*Absolute upper-left X: *//p' <<<"$info"); wy=$(sed -n 's/.*Absolute upper-left Y: *//p' <<<"$info")
+  w=$(sed -n 's/.*Width: *//p' <<<"$info"); h=$(sed -n 's/.*Height: *//p' <<<"$info")
+  scale=$(( w / 640 < h / 480 ? w / 640 : h / 480 ))
+  wx=$((wx + (w - 640 * scale) / 2)); wy=$((wy + (h - 480 * scale) / 2))
+}
+
+# Screen pixel of game pixel (x, y).
 to_screen() { echo $((wx + $1 * scale + scale / 2)) $((wy + $2 * scale + scale / 2)); }
 
 # Moves over the game rectangle x1 y1 x2 y2 back and forth for about 10 s.
@@ -42,26 +52,27 @@ click_at() {
 }
 
 run_case() {  # run_case LABEL: everything under one X server
-  local label=$1 work pid win geometry
+  local label=$1 work pid
   work=$(mktemp -d)
   for f in data.dat intro.mod music1.mod music2.mod music3.mod music4.mod; do ln -s "$game/$f" "$work/$f"; done
   (cd "$work" && exec "$game/kralovanka" >/dev/null 2>&1) &
   pid=$!
   sleep 4  # start-up and the title's fade-in
-  win=$(xdotool search --sync --name '^KRALOVANKA$' | head -1)
-  geometry=$(xdotool getwindowgeometry --shell "$win")
-  wx=$(sed -n 's/^X=//p' <<<"$geometry"); wy=$(sed -n 's/^Y=//p' <<<"$geometry")
-  scale=$(( $(sed -n 's/^WIDTH=//p' <<<"$geometry") / 640 ))
-  local idle title gamescr popup
+  xdotool search --sync --name '^KRALOVANKA$' >/dev/null
+  locate
+  local idle title full gamescr popup
   idle=$(share "$pid" 10 sleep 10)
   title=$(share "$pid" 10 sweep 0 0 639 479)
+  xdotool key F11; sleep 1; locate
+  full=$(share "$pid" 10 sweep 0 0 639 479)
+  xdotool key F11; sleep 1; locate
   click_at 320 265  # Nová hra
   sleep 9           # fades and the first message typed out
   gamescr=$(share "$pid" 10 sweep 0 0 639 479)
   click_at 40 36    # Jdi
   sleep 1
   popup=$(share "$pid" 10 sweep 100 150 420 330)
-  printf '%-22s idle %s   title %s   game %s   popup %s   (scale %d)\n' "$label" "$idle" "$title" "$gamescr" "$popup" "$scale"
+  printf '%-20s idle %s   title %s   title fullscreen %s   game %s   popup %s\n' "$label" "$idle" "$title" "$full" "$gamescr" "$popup"
   kill "$pid" 2>/dev/null || true
   wait "$pid" 2>/dev/null || true
   rm -rf "$work"

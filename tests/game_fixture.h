@@ -1,5 +1,5 @@
 // A game screen without the title around it: the real data.dat loaded, the full-screen bitmaps made,
-// a new game's world, on the headless backend.
+// a new game's world, on the headless backend (or in a window, for the window's tests).
 #pragma once
 
 #include <gtest/gtest.h>
@@ -21,11 +21,15 @@
 struct GameScreen : ::testing::Test {
     DatafilePtr df;
     BitmapPtr win, memory, bitm1, bitm2;
+    Backend backend = Backend::headless;
 
     void SetUp() override
     {
-        select_backend(Backend::headless);
+        select_backend(backend);
         ASSERT_EQ(allegro_init(), 0);
+        if (backend == Backend::window) {
+            ASSERT_EQ(set_gfx_mode_640x480(), 0);
+        }
         df = load_datafile(GAME_DIR "/data.dat");
         ASSERT_TRUE(df) << datafile_error();
         data = df.get();

@@ -9,7 +9,7 @@
 #include <cstdlib>
 #include <string>
 
-#include "actions/choice_popup.h"
+#include "game_fixture.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "rovadedu.h"
@@ -20,35 +20,16 @@
 namespace {
 bool on_x() { return std::string(SDL_GetCurrentVideoDriver()) == "x11"; }
 
-struct WindowGame : ::testing::Test {
-    DatafilePtr df;
-    BitmapPtr win, memory, bitm1, bitm2;
-
+// The game screen in a window, the pointer watcher running and its probe answering each press.
+struct WindowGame : GameScreen {
     void SetUp() override
     {
-        setenv("SDL_VIDEODRIVER", "dummy", 0);
+        setenv("SDL_VIDEODRIVER", "dummy", 0);  // keeps a driver given from outside
         setenv("SDL_AUDIODRIVER", "dummy", 0);
-        select_backend(Backend::window);
-        ASSERT_EQ(allegro_init(), 0);
-        ASSERT_EQ(set_gfx_mode_640x480(), 0) << SDL_GetError();
-        df = load_datafile(GAME_DIR "/data.dat");
-        ASSERT_TRUE(df) << datafile_error();
-        data = df.get();
-        win = create_bitmap(SCREEN_W, SCREEN_H);
-        memory = create_bitmap(SCREEN_W, SCREEN_H);
-        bitm1 = create_bitmap(16, 16);
-        bitm2 = create_bitmap(16, 16);
-        win_bitmap = win.get();
-        memory_bitmap = memory.get();
-        mouse_bitm1 = bitm1.get();
-        mouse_bitm2 = bitm2.get();
+        backend = Backend::window;
+        GameScreen::SetUp();
         nacti_sipky();
-        is_soundcard = 0;
-        mouse_is_click = 0;
-        data_init();
         set_palette(*data->palette(obj_pal_hra));
-        blit(data->bitmap(obj_hra), win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-        blit(data->bitmap(obj_hra), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
         set_mouse_sprite(mouse_bitm1);
         install_int(mouse_click, 100);
         set_press_callback(mouse_press);
@@ -56,11 +37,8 @@ struct WindowGame : ::testing::Test {
     }
     void TearDown() override
     {
-        remove_int(mouse_click);
         set_press_callback(nullptr);
-        data = nullptr;
-        win_bitmap = memory_bitmap = mouse_bitm1 = mouse_bitm2 = nullptr;
-        allegro_exit();
+        GameScreen::TearDown();
     }
 };
 
