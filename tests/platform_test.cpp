@@ -2,6 +2,7 @@
 #include <gtest/gtest.h>
 
 #include <csignal>
+#include <vector>
 
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -69,6 +70,45 @@ TEST_F(Headless, PointerCannotLeaveItsRange)
     headless::set_mouse(639, 479, 1);
     EXPECT_EQ(mouse_x, 639);
     EXPECT_EQ(mouse_b, 1);
+}
+
+int presses = 0;
+void count_press() { ++presses; }
+
+// A tap (press and release before the game looks) shows as a press to one poll, however soon another
+// tap follows; a held button shows to every poll; each press runs the press callback at once.
+TEST_F(Headless, EveryPressShowsToAPollAndAHeldOneToEvery)
+{
+    presses = 0;
+    set_press_callback(count_press);
+    auto tap = [] {
+        headless::set_mouse(10, 10, 1);
+        headless::set_mouse(10, 10, 0);
+    };
+    std::vector<int> seen;
+    auto poll = [&] {
+        poll_mouse();
+        seen.push_back(mouse_b & 1);
+    };
+    tap();
+    EXPECT_EQ(presses, 1) << "at the press, before any poll";
+    poll();
+    tap();  // while the first tap's release still waits for a poll
+    poll();
+    poll();
+    tap();
+    rest(50);  // a tap during a pause is kept for the poll after it
+    poll();
+    poll();
+    headless::set_mouse(10, 10, 1);
+    poll();
+    poll();
+    poll();
+    headless::set_mouse(10, 10, 0);
+    poll();
+    EXPECT_EQ(seen, (std::vector<int>{1, 1, 0, 1, 0, 1, 1, 1, 0}));
+    EXPECT_EQ(presses, 4);
+    set_press_callback(nullptr);
 }
 
 TEST_F(Headless, IntervalRunsAtEveryBoundaryThroughRestAndPolls)

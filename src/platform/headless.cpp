@@ -9,6 +9,7 @@
 namespace {
 uint64_t virtual_now = 0;
 std::function<void()> poll_hook;
+int device_buttons = 0;  // as the driver holds them; mouse_b may still show a press it has released
 
 void check_signal()
 {
@@ -20,6 +21,7 @@ namespace platform_detail::headless_backend {
 int init()
 {
     virtual_now = 0;
+    device_buttons = 0;
     reset_callbacks(0);
     return 0;
 }
@@ -67,8 +69,9 @@ void set_mouse(int x, int y, int buttons)
     mouse_y = y;
     platform_detail::clamp_pointer();
     for (int bit : {1, 2, 4}) {
-        if ((buttons & bit) && !(mouse_b & bit)) platform_detail::button_down(bit);
-        if (!(buttons & bit) && (mouse_b & bit)) platform_detail::button_up(bit);
+        if ((buttons & bit) && !(device_buttons & bit)) platform_detail::button_down(bit);
+        if (!(buttons & bit) && (device_buttons & bit)) platform_detail::button_up(bit);
     }
+    device_buttons = buttons;
 }
 }  // namespace headless

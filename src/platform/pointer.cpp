@@ -53,8 +53,9 @@ void set_press_callback(void (*callback)()) { press_callback = callback; }
 void platform_detail::button_down(int bit)
 {
     if (bit == 0) return;
-    late_releases &= ~bit;  // pressed again before the poll: one press, still held
-    if (mouse_b & bit) return;
+    // A press already shown whose release still waits for the next poll: that release came first.
+    if (late_releases & bit & ~unseen_presses) mouse_b &= ~bit;
+    late_releases &= ~bit;  // a press the polls have not seen yet is simply held again
     mouse_b |= bit;
     unseen_presses |= bit;
     if (bit == 1 && press_callback) press_callback();
