@@ -76,7 +76,8 @@ int presses = 0;
 void count_press() { ++presses; }
 
 // A tap (press and release before the game looks) shows as a press to one poll, however soon another
-// tap follows; a held button shows to every poll; each press runs the press callback at once.
+// tap follows, and where it was made; a held button shows to every poll; each press runs the press
+// callback at once.
 TEST_F(Headless, EveryPressShowsToAPollAndAHeldOneToEvery)
 {
     presses = 0;
@@ -108,6 +109,14 @@ TEST_F(Headless, EveryPressShowsToAPollAndAHeldOneToEvery)
     poll();
     EXPECT_EQ(seen, (std::vector<int>{1, 1, 0, 1, 0, 1, 1, 1, 0}));
     EXPECT_EQ(presses, 4);
+
+    // The pointer moved on after a tap the game has not seen yet: the poll shows the press where it was.
+    headless::set_mouse(40, 50, 1);
+    headless::set_mouse(300, 200, 0);
+    poll_mouse();
+    EXPECT_EQ(mouse_b & 1, 1);
+    EXPECT_EQ(mouse_x, 40);
+    EXPECT_EQ(mouse_y, 50);
     set_press_callback(nullptr);
 }
 

@@ -15,6 +15,7 @@ bool shown = false;  // by show_mouse alone, whatever scare_mouse does meanwhile
 void (*press_callback)() = nullptr;
 int unseen_presses = 0;  // buttons pressed since the last poll returned
 int late_releases = 0;   // ... and already released again: the release waits until a poll has shown the press
+int press_x = 0, press_y = 0;  // where the left button last went down
 std::vector<bool> scared;  // what each unmatched scare_mouse found
 int range_x1 = 0, range_y1 = 0, range_x2 = SCREEN_W - 1, range_y2 = SCREEN_H - 1;
 }  // namespace
@@ -58,7 +59,10 @@ void platform_detail::button_down(int bit)
     late_releases &= ~bit;  // a press the polls have not seen yet is simply held again
     mouse_b |= bit;
     unseen_presses |= bit;
-    if (bit == 1 && press_callback) press_callback();
+    if (bit != 1) return;
+    press_x = mouse_x;
+    press_y = mouse_y;
+    if (press_callback) press_callback();
 }
 
 void platform_detail::button_up(int bit)
@@ -81,7 +85,18 @@ void platform_detail::poll_begins()
     late_releases &= ~shown_presses;
 }
 
-void platform_detail::poll_ends() { unseen_presses = 0; }
+// A press made while the game was busy elsewhere (typing a text, fading) is shown where it was made,
+// as it was probed there, even if the pointer has moved on since; the next motion brings it back.
+void platform_detail::poll_ends()
+{
+    if ((unseen_presses & 1) && (mouse_x != press_x || mouse_y != press_y)) {
+        mouse_x = press_x;
+        mouse_y = press_y;
+        clamp_pointer();
+        if (press_callback) press_callback();
+    }
+    unseen_presses = 0;
+}
 
 void scare_mouse()
 {
