@@ -17,7 +17,9 @@ export DISPLAY=":$display"
 if [[ -n $wm ]]; then
   "$wm" >/dev/null 2>&1 &
   manager=$!
-  # Ready once it has announced itself on the root window.
+  # It announces itself on the root window before it has finished starting; a window mapped in
+  # between may never be managed, and SDL then waits for it for ever. So it gets a moment more.
   for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
+  sleep 1
 fi
 "$@"

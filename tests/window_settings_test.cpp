@@ -39,7 +39,7 @@ struct Settings : ::testing::Test {
     {
         ASSERT_EQ(allegro_init(), 0);
         ASSERT_EQ(set_gfx_mode_640x480(), 0) << SDL_GetError();
-        rest(50);
+        rest(400);  // a remembered fullscreen is made once the window has settled
     }
     void write(const std::string& text)
     {
@@ -58,7 +58,8 @@ struct Settings : ::testing::Test {
         SDL_Window* w = platform_detail::window::opened_window();
         SDL_GetWindowPosition(w, &p.x, &p.y);
         SDL_GetWindowSize(w, &p.w, &p.h);
-        p.fullscreen = SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN;
+        // Where no window manager runs, the window is made borderless and as large as the display.
+        p.fullscreen = SDL_GetWindowFlags(w) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_BORDERLESS);
         return p;
     }
 };

@@ -117,6 +117,9 @@ int button_bit(uint8_t button)
 // window; there the window itself is made borderless and as large as the display, and back.
 SDL_Rect windowed_at{};  // where the window stood before that fullscreen
 bool own_fullscreen = false;
+bool fullscreen_pending = false;  // the window was left fullscreen when the game last closed
+uint64_t opened_at = 0;
+constexpr uint64_t settle_ms = 300;
 
 bool without_window_manager()
 {
@@ -292,6 +295,12 @@ void present()
 uint64_t present_if_changed()
 {
     if (!renderer) return UINT64_MAX;
+    // Once the new window has settled: a window manager has framed it by then, which tells the two
+    // ways of going fullscreen apart, and SDL is not asked while it still waits for the window.
+    if (fullscreen_pending && now_ms() >= opened_at + settle_ms) {
+        fullscreen_pending = false;
+        toggle_fullscreen();
+    }
     update_cursor();
     if (!frame_changed()) return UINT64_MAX;
     uint64_t now = now_ms();
@@ -332,7 +341,7 @@ void exit()
 {
     if (sdl_window) platform_detail::cursor::release();
     software_pointer = false;
-    own_fullscreen = false;
+    own_fullscreen = fullscreen_pending = false;
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (sdl_window) {
@@ -360,13 +369,17 @@ int set_gfx_mode()
     if (!sdl_window) return -1;
     SDL_SetWindowMinimumSize(sdl_window, SCREEN_W, SCREEN_H);  // the picture is never scaled below 1x
     show_icon(sdl_window);
-    window_opened(sdl_window, place);  // after the minimum size, which would take a fullscreen size as the window's
+    Place windowed = place;  // a remembered fullscreen is made by the toggle, which knows a missing window manager
+    windowed.fullscreen = false;
+    window_opened(sdl_window, windowed);  // after the minimum size, which would take a fullscreen size as the window's
     renderer = SDL_CreateRenderer(sdl_window, -1, 0);
     if (!renderer) return -1;
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
     if (!texture) return -1;
     SDL_ShowCursor(SDL_DISABLE);
     update_layout();
+    fullscreen_pending = place.fullscreen;
+    opened_at = now_ms();
     present();
     return 0;
 }

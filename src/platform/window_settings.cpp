@@ -31,7 +31,8 @@ bool whole_number(const std::string& s, int lo, int hi, int& out)
 
 void remember_windowed(SDL_Window* w)
 {
-    if (SDL_GetWindowFlags(w) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_MINIMIZED)) return;
+    // Borderless is the fullscreen the window backend makes itself where no window manager runs.
+    if (SDL_GetWindowFlags(w) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_MINIMIZED)) return;
     SDL_GetWindowPosition(w, &windowed.x, &windowed.y);
     SDL_GetWindowSize(w, &windowed.w, &windowed.h);
 }
@@ -153,7 +154,7 @@ void window_closing(SDL_Window* w)
     followed = nullptr;
     remember_windowed(w);
     Place p = windowed;
-    p.fullscreen = (SDL_GetWindowFlags(w) & SDL_WINDOW_FULLSCREEN) != 0;
+    p.fullscreen = (SDL_GetWindowFlags(w) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_BORDERLESS)) != 0;
     if (p.w > 0 && p.h > 0) write_file(window_settings_path(true), p);
 }
 }  // namespace platform_detail::window
