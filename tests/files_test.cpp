@@ -135,8 +135,9 @@ TEST_F(PipeInstead, OfTheSaveShowsTheLoadError)
 {
     pipe_at("save.ulo");
     std::string t;
-    EXPECT_EQ(play("title load\nok\nexpect screen title\ntitle new\nexpect pos 1\nload\nok\nexpect screen title\n"
-                   "title quit\nexpect exit 0\n",
+    // From the game screen the refused load keeps the game being played.
+    EXPECT_EQ(play("title load\nok\nexpect screen title\ntitle new\nexpect pos 1\nload\nok\nexpect screen game\n"
+                   "expect pos 1\nquit\nyes\ntitle quit\nexpect exit 0\n",
                    t),
               0)
         << t;
