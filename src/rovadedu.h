@@ -8,6 +8,7 @@
 #include <vector>
 
 #include "cp1250.h"
+#include "world/ids.h"
 
 // A game text: a constant, zero-terminated Windows-1250 string, never null ("" when absent).
 using Text = const char*;
@@ -20,7 +21,8 @@ struct Pozice {
     int32_t pomoc_stav;              // 0/1 selects pomoc[0]/pomoc[1]; 2 = no hint here
     std::array<Text, 2> pomoc;
     std::array<int32_t, 5> veci;     // items lying here, packed, 0 = empty slot
-    int32_t mluv_stav;               // 0/1 selects mluv[0]/mluv[1]; 2 = nobody to talk to
+    int32_t mluv_stav;               // 0/1 selects mluv[0]/mluv[1]; 2 = nobody to talk to; at the
+                                     // near gorge edge, where nobody talks, 1 records the fed wayfarer
     std::array<Text, 2> mluv;
 };
 
@@ -52,7 +54,8 @@ extern int32_t act_pos, old_pos, ukony, old_ukony;
 extern std::array<int32_t, 10> predmety;
 extern int32_t poc_predm, obuv, oblek;
 extern int32_t lodka, pes, retizek, kun, mamkakviti;
-extern int32_t is_konec, is_konec1, is_load, is_game;
+extern int32_t is_konec, is_konec1, is_load;
+extern int32_t is_game;  // 0 outside a game; in one, the in-game track (1-4) the watcher starts next
 extern int32_t glob1, glob2, ypos;
 extern int32_t mouse_is_click;
 extern int32_t is_soundcard;
@@ -76,6 +79,12 @@ bool lezi(int misto, int vec);
 void zavri_mezery(std::span<int32_t> sloty);
 // The usable inventory slots.
 std::span<int32_t> ruce();
+
+// A named place's or item's working row, and the slot questions asked by name.
+inline Pozice& misto(MistoId m) { return pozice[cislo(m)]; }
+inline Vec& predmet(VecId v) { return pouvec[cislo(v)]; }
+inline bool nese(VecId v) { return nese(cislo(v)); }
+inline bool lezi(MistoId m, VecId v) { return lezi(cislo(m), cislo(v)); }
 
 // ---- Program shell ---------------------------------------------------------------------------------
 

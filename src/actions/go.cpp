@@ -6,14 +6,15 @@
 #include "rovadedu.h"
 
 namespace {
-constexpr int vrchol = 80;  // the dragon's mountain top: no way on, no way back
+using enum MistoId;
 
 struct Prechod {
-    int a, b;
+    MistoId a, b;
     const Text* popisek;
 };
 // Crossings whose two ends carry the same label get a label of their own, in either direction.
-const Prechod prechody[] = {{9, 10, &movestrz}, {11, 12, &movejezero}, {59, 60, &movemost}};
+const Prechod prechody[] = {
+    {strz_bliz, strz_dal, &movestrz}, {pristav_jih, pristav_sever, &movejezero}, {predmosti, konec_mostu, &movemost}};
 
 Text radek_cesty(int odkud, int kam)
 {
@@ -27,7 +28,7 @@ void uvolni_mys() { set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1); }
 
 void jdi_do()
 {
-    if (act_pos == vrchol) return;
+    if (act_pos == vrchol) return;  // no way on, no way back
     const int odkud = act_pos;
     const auto sousede = pozice[odkud].sousede;
     std::vector<Text> radky;

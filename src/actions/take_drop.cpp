@@ -6,8 +6,8 @@
 #include "rovadedu.h"
 
 namespace {
-constexpr int kviti = 36, klesti = 50, retizek_vec = 88, zlatohrivak = 104;
-constexpr int louka = 6, skaly = 13;  // where the flowers and the brushwood grow
+using enum MistoId;
+using enum VecId;
 
 // The stored message is its prefix and blanks to make room for a name: prefix, name, full stop.
 std::string se_jmenem(Text sablona, int vec)
@@ -64,7 +64,7 @@ void vezmi_pr()
     if (x == zlatohrivak) {  // the horse is untied and runs off until it is needed: no action
         zavri_mezery(veci);
         kun = 1;
-        pis_text(pouvec[zlatohrivak].pouzij_text[0]);
+        pis_text(predmet(zlatohrivak).pouzij_text[0]);
         rest(500);
         print_popis();
         uvolni_mys();
@@ -77,7 +77,7 @@ void vezmi_pr()
             predmety[i] = x;
             break;
         }
-    if (x == retizek_vec) retizek = 1;
+    if (x == stribrny_retizek) retizek = 1;
     zavri_mezery(veci);
     rest(500);
     u_sebe();
@@ -111,7 +111,7 @@ void poloz_pr()
                 v = x;
                 break;
             }
-    if (x == retizek_vec) retizek = 0;
+    if (x == stribrny_retizek) retizek = 0;
     zavri_mezery(ruce());
 
     rest(500);

@@ -7,9 +7,8 @@
 #include "rovadedu.h"
 
 namespace {
-constexpr int prazdny_hrnicek = 75, hrnicek_vody = 78, hrnicek_siry = 141, elixir = 100;
-constexpr int studanka = 76, pramen = 139;
-constexpr int kviti = 36, batoh = 25, mec = 153;
+using enum MistoId;
+using enum VecId;
 
 // The first usable inventory slot holding the item, or -1.
 int slot_s(int vec, int slotu)
@@ -22,18 +21,20 @@ int slot_s(int vec, int slotu)
 // Taking it out is enough at these places, whatever comes of the use itself.
 void ucinek_vyberu(int vec)
 {
-    if (act_pos == 11 && vec == 47) {  // the ferryman has his roast carp: he leaves the boat and sleeps
+    // the ferryman has his roast carp: he leaves the boat and sleeps
+    if (act_pos == pristav_jih && vec == pecinka) {
         lodka = -1;
-        pozice[11].mluv_stav = 2;
+        misto(pristav_jih).mluv_stav = 2;
     }
-    if (act_pos == 16 && vec == 46) pozice[16].mluv_stav = 1;  // the witch has her cat back: she will talk
-    if (act_pos == 40 && vec == 112) pes = 1;                  // the thorn is out of the wolf's paw
+    // the witch has her cat back: she will talk
+    if (act_pos == carodejnice && vec == kocka) misto(carodejnice).mluv_stav = 1;
+    if (act_pos == plan && vec == pinzeta) pes = 1;  // the thorn is out of the wolf's paw
 }
 
 // Shoes, clothes and the backpack are put on anywhere and need no target.
 bool obleci(int vec)
 {
-    if (vec < 16 || vec > batoh) return false;
+    if (vec < cislo(bagany) || vec > cislo(batoh)) return false;
     if (vec == batoh) {  // room for ten things; the backpack itself is on the back, not in the hands
         poc_predm = 10;
         pis_text(pouvec[vec].pouzij_text[0]);
@@ -42,7 +43,7 @@ bool obleci(int vec)
         u_sebe();
         return true;
     }
-    int32_t& noseno = vec <= 19 ? obuv : oblek;  // what was worn goes where the new thing was
+    int32_t& noseno = vec <= cislo(strevice_krasne) ? obuv : oblek;  // what was worn goes where the new thing was
     if (int s = slot_s(vec, poc_predm); s >= 0) predmety[s] = noseno;
     pis_text(pouvec[vec].pouzij_text[0]);
     noseno = vec;
@@ -50,56 +51,57 @@ bool obleci(int vec)
     return true;
 }
 
-constexpr int kde_co(int misto, int vec) { return misto * 1000 + vec; }
+constexpr int kde_co(int m, int vec) { return m * 1000 + vec; }
+constexpr int kde_co(MistoId m, VecId vec) { return kde_co(cislo(m), cislo(vec)); }
 
 // What a spent item leaves in the hero's hands at a place, and what else changes with it.
 int32_t co_zbude(int vec)
 {
     switch (kde_co(act_pos, vec)) {
-    case kde_co(22, 37):  // the fed wayfarer leaves his old glasses, and will talk once the witch has
-        pozice[9].mluv_stav = 1;
-        if (pozice[16].pomoc_stav == 1) pozice[22].mluv_stav = 1;
-        return 71;
-    case kde_co(23, 75): return hrnicek_vody;  // the cup filled at the forest spring
-    case kde_co(61, 75): return hrnicek_siry;  // the cup filled at the hot sulphur spring
-    case kde_co(28, 84):  // a carp on the baited rod
-        pozice[28].pomoc_stav = 2;
-        return 86;
-    case kde_co(24, 86): return 47;  // the carp roasted on the fire
-    case kde_co(29, 36):  // the girl gives the chain with the cross for the flowers
-        pozice[29].pomoc_stav = 2;
+    case kde_co(palouk, buchty):  // the fed wayfarer leaves his old glasses, and will talk once the witch has
+        misto(strz_bliz).mluv_stav = 1;
+        if (misto(carodejnice).pomoc_stav == 1) misto(palouk).mluv_stav = 1;
+        return cislo(bryle);
+    case kde_co(u_studanky, prazdny_hrnicek): return cislo(hrnicek_vody);  // filled at the forest spring
+    case kde_co(u_pramene, prazdny_hrnicek): return cislo(hrnicek_siry);   // filled at the hot sulphur spring
+    case kde_co(rybnik, udice):  // a carp on the baited rod
+        misto(rybnik).pomoc_stav = 2;
+        return cislo(kapr);
+    case kde_co(okraj_lesa, kapr): return cislo(pecinka);  // the carp roasted on the fire
+    case kde_co(potok, kviti):  // the girl gives the chain with the cross for the flowers
+        misto(potok).pomoc_stav = 2;
         retizek = 1;
-        return 88;
-    case kde_co(30, 74):  // the farmer has his spade handle and goes to dig
-        pozice[30].mluv_stav = 2;
+        return cislo(stribrny_retizek);
+    case kde_co(statek, tyc):  // the farmer has his spade handle and goes to dig
+        misto(statek).mluv_stav = 2;
         return 0;
-    case kde_co(32, 55):  // the hermit gives his cassock for the figurine
-        pozice[32].pomoc_stav = 2;
-        return 22;
-    case kde_co(47, 71):  // the mage sees again and gives the elixir
-        pozice[47].mluv_stav = 1;
-        return elixir;
-    case kde_co(66, 141):  // the sick man is cured and gives his cross
-        pozice[66].mluv_stav = 1;
-        return 148;
-    case kde_co(68, 148): return 151;  // the cross blessed in the church
-    case kde_co(72, 159):  // the shoemaker sells the shoes
-        pozice[72].pomoc_stav = 1;
-        pozice[72].mluv_stav = 1;
-        return 18;
-    case kde_co(73, 111):  // the smith forges the golden armour
-        pozice[73].mluv_stav = 1;
-        return 23;
-    case kde_co(75, 96):  // the jeweller pays for the gem in silver
-        pozice[75].pomoc_stav = 1;
-        return 159;
-    case kde_co(77, 64):  // the tailor makes the red clothes for the pearl
-        pozice[77].pomoc_stav = 2;
-        pozice[77].mluv_stav = 1;
-        return 24;
-    case kde_co(78, 136):  // the king has his jewels and lets him go for the dragon
-        pozice[78].pomoc_stav = 1;
-        pozice[78].mluv_stav = 1;
+    case kde_co(poustevna, soska):  // the hermit gives his cassock for the figurine
+        misto(poustevna).pomoc_stav = 2;
+        return cislo(kutna);
+    case kde_co(oaza, bryle):  // the mage sees again and gives the elixir
+        misto(oaza).mluv_stav = 1;
+        return cislo(elixir);
+    case kde_co(okraj_mesta, hrnicek_siry):  // the sick man is cured and gives his cross
+        misto(okraj_mesta).mluv_stav = 1;
+        return cislo(kriz);
+    case kde_co(kostel, kriz): return cislo(kriz_posveceny);  // the cross blessed in the church
+    case kde_co(svec, stribrnaky):  // the shoemaker sells the shoes
+        misto(svec).pomoc_stav = 1;
+        misto(svec).mluv_stav = 1;
+        return cislo(strevice);
+    case kde_co(kovarna, mesec):  // the smith forges the golden armour
+        misto(kovarna).mluv_stav = 1;
+        return cislo(zlate_brneni);
+    case kde_co(klenotnik, drahokam):  // the jeweller pays for the gem in silver
+        misto(klenotnik).pomoc_stav = 1;
+        return cislo(stribrnaky);
+    case kde_co(krejci, perla):  // the tailor makes the red clothes for the pearl
+        misto(krejci).pomoc_stav = 2;
+        misto(krejci).mluv_stav = 1;
+        return cislo(saty);
+    case kde_co(trunni_sal, truhla):  // the king has his jewels and lets him go for the dragon
+        misto(trunni_sal).pomoc_stav = 1;
+        misto(trunni_sal).mluv_stav = 1;
         return 0;
     default: return 0;
     }
@@ -120,7 +122,7 @@ int najdi_cil(int vec)
         }
         for (auto& slot : pozice[act_pos].veci)
             if (slot == cil) {
-                if (!(act_pos == 29 && vec == kviti)) slot = v.vysledek[k];  // the girl stays by the brook
+                if (!(act_pos == potok && vec == kviti)) slot = v.vysledek[k];  // the girl stays by the brook
                 // the cup and the elixir work again and again
                 if (vec != prazdny_hrnicek && vec != elixir) v.vysledek[k] = 0;
                 return k;
@@ -147,11 +149,11 @@ void nezdar(int vec)
 {
     // A filled cup with nothing to pour it on is poured out, and its spring is fresh again.
     if (vec == hrnicek_vody || vec == hrnicek_siry) {
-        if (int s = slot_s(vec, poc_predm); s >= 0) predmety[s] = prazdny_hrnicek;
+        if (int s = slot_s(vec, poc_predm); s >= 0) predmety[s] = cislo(prazdny_hrnicek);
         if (vec == hrnicek_vody)
-            pozice[23].veci[0] = studanka;
+            misto(u_studanky).veci[0] = cislo(studanka);
         else
-            pozice[61].veci[0] = pramen;
+            misto(u_pramene).veci[0] = cislo(pramen);
     }
     pis_text(pouvec[vec].nejde_text);
 }

@@ -4,9 +4,8 @@
 #include "rovadedu.h"
 
 namespace {
-constexpr int zapalky = 32, kviti = 36, vetev = 72, maso = 115, mec = 153;
-constexpr int chalupa = 1, chlev = 5, vyvysenina = 52, jeskyne = 53, vyklenek = 54, drak = 80;
-constexpr int odvaleny_kamen = 132, zlate_brneni = 23;
+using enum MistoId;
+using enum VecId;
 
 // The flowers leave his hands and the gap they leave closes.
 void dej_kviti_mamince()
@@ -41,26 +40,26 @@ int boj_s_drakem()
 int konechrypou(int vec)
 {
     if (vec == zapalky && act_pos == chlev) {  // the hay catches fire and the cottage burns down
-        pis_text(pouvec[zapalky].pouzij_text[0]);
+        pis_text(predmet(zapalky).pouzij_text[0]);
         return 1;
     }
     if (vec == kviti && act_pos == chalupa) {  // flowers for mother: she sings and will bake buns
         if (mamkakviti) {
-            pis_text(pouvec[kviti].pouzij_text[1]);
+            pis_text(predmet(kviti).pouzij_text[1]);
             return 2;
         }
         mamkakviti = 1;
-        pis_text(pouvec[kviti].pouzij_text[0]);
-        pozice[chalupa].mluv_stav = 1;
+        pis_text(predmet(kviti).pouzij_text[0]);
+        misto(chalupa).mluv_stav = 1;
         dej_kviti_mamince();
         u_sebe();
         return 2;
     }
     if (vec == vetev && act_pos == vyvysenina) {  // the branch levers the stone off the cave
-        pis_text(pouvec[vetev].pouzij_text[0]);
-        pozice[vyvysenina].veci[0] = odvaleny_kamen;
-        pozice[vyvysenina].pomoc_stav = 1;
-        pozice[vyvysenina].sousede[1] = jeskyne;
+        pis_text(predmet(vetev).pouzij_text[0]);
+        misto(vyvysenina).veci[0] = cislo(odvaleny_kamen);
+        misto(vyvysenina).pomoc_stav = 1;
+        misto(vyvysenina).sousede[1] = cislo(jeskyne);
         rest(3000);
         // the monster of the cave rushes out; only the wolf he once helped can save him
         if (pes) {
@@ -74,6 +73,6 @@ int konechrypou(int vec)
         pis_text(smrt_krysy);
         return 1;
     }
-    if (vec == mec && act_pos == drak) return boj_s_drakem();
+    if (vec == mec && act_pos == vrchol) return boj_s_drakem();
     return 0;
 }

@@ -77,6 +77,6 @@ void obnov_hru(const UlozenaHra& b)
         pozice[p].mluv_stav = g[1];
         for (int i = 0; i < 5; ++i) pozice[p].veci[i] = g[2 + i];
     }
-    // The file keeps no neighbour lists: the hint state at 52 tells whether the way to the cave was open.
-    if (pozice[52].pomoc_stav == 1) pozice[52].sousede[1] = 53;
+    // The file keeps no neighbour lists: the rise's hint state tells whether the way to the cave was open.
+    if (misto(MistoId::vyvysenina).pomoc_stav == 1) misto(MistoId::vyvysenina).sousede[1] = cislo(MistoId::jeskyne);
 }

@@ -9,7 +9,8 @@
 #include "shell/shell.h"
 
 namespace {
-constexpr int ohen = 80, ohniste = 51;
+using enum MistoId;
+using enum VecId;
 
 void postav_obrazovku()
 {
@@ -50,7 +51,7 @@ void prekresli_zmeny()
 {
     if (old_pos != act_pos) {
         // A fire lit by the lime tree has gone out once the hero has left.
-        if (old_pos == 24 && pozice[24].veci[0] == ohen) pozice[24].veci[0] = ohniste;
+        if (old_pos == okraj_lesa && misto(okraj_lesa).veci[0] == ohen) misto(okraj_lesa).veci[0] = cislo(ohniste);
         print_popis();
         pis_text(notext);
         old_pos = act_pos;

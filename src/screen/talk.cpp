@@ -4,13 +4,13 @@
 #include "screen/talk.h"
 
 namespace {
-constexpr int palouk = 22, chalupa = 1, carodejnice = 16, strz = 9;
-constexpr int stul = 2, buchty = 37;
+using enum MistoId;
+using enum VecId;
 
 // The traveller has told where the horse is and goes; the things left close up, one a second.
 void odchod_poutnika()
 {
-    Pozice& p = pozice[palouk];
+    Pozice& p = misto(palouk);
     p.mluv_stav = 2;
     p.pomoc_stav = 1;
     p.veci[0] = 0;
@@ -20,29 +20,29 @@ void odchod_poutnika()
             p.veci[i + 1] = 0;
         }
         rest(1000);
-        old_pos = 21;  // the next pass redraws the clearing without him
+        old_pos = cislo(chatrc);  // the next pass redraws the clearing without him
     }
 }
 
 void po_rozhovoru()
 {
     switch (act_pos) {
-    case palouk:  // the traveller's second words: he leaves
-        if (pozice[palouk].mluv_stav == 1) odchod_poutnika();
+    case cislo(palouk):  // the traveller's second words: he leaves
+        if (misto(palouk).mluv_stav == 1) odchod_poutnika();
         break;
-    case chalupa:  // mother has heard he is leaving and bakes him buns: they wait on the table
-        if (pozice[chalupa].mluv_stav == 1) {
-            pouvec[stul].skryta = buchty;
-            pozice[chalupa].mluv_stav = 0;
+    case cislo(chalupa):  // mother has heard he is leaving and bakes him buns: they wait on the table
+        if (misto(chalupa).mluv_stav == 1) {
+            predmet(stul).skryta = cislo(buchty);
+            misto(chalupa).mluv_stav = 0;
         }
         break;
-    case carodejnice:  // the witch has given her advice
-        if (pozice[carodejnice].mluv_stav == 1) {
-            pozice[14].pomoc_stav = 2;
-            pozice[15].pomoc_stav = 1;
-            pozice[16].pomoc_stav = 1;
+    case cislo(carodejnice):  // the witch has given her advice
+        if (misto(carodejnice).mluv_stav == 1) {
+            misto(temny_les).pomoc_stav = 2;
+            misto(pred_carodejnici).pomoc_stav = 1;
+            misto(carodejnice).pomoc_stav = 1;
             // the traveller, fed already, now knows what to tell
-            if (pozice[strz].mluv_stav == 1) pozice[palouk].mluv_stav = 1;
+            if (misto(strz_bliz).mluv_stav == 1) misto(palouk).mluv_stav = 1;
         }
         break;
     default:

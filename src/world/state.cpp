@@ -15,13 +15,13 @@ int32_t glob1 = 0, glob2 = 0, ypos = 0;
 void data_init()
 {
     // The hero sets out with yesterday's newspaper only.
-    predmety[0] = 5;
+    predmety[0] = cislo(VecId::noviny);
     for (int i = 1; i < 10; ++i) predmety[i] = 0;
 
     old_pos = 0;  // differs from act_pos, so the game loop draws the cottage at once
-    act_pos = 1;
-    obuv = 17;    // clogs
-    oblek = 20;   // home rags
+    act_pos = cislo(MistoId::chalupa);
+    obuv = cislo(VecId::drevaky);
+    oblek = cislo(VecId::hadry);
     poc_predm = 5;
     mamkakviti = 0;
     lodka = 0;
