@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "../tools/mkdata/layout.h"
+#include "../tools/mkdata/buttons.h"
 #include "cp1250.h"
 #include "rovadedu.h"
-#include "screen/hit_map.h"
+#include "layout.h"
 #include "shell/datafile.h"
 
 namespace {

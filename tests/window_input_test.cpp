@@ -13,7 +13,7 @@
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "rovadedu.h"
-#include "screen/hit_map.h"
+#include "layout.h"
 #include "shell/datafile.h"
 #include "shell/shell.h"
 

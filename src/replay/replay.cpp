@@ -13,7 +13,7 @@
 #include "platform/trace.h"
 #include "replay/script.h"
 #include "rovadedu.h"
-#include "screen/hit_map.h"
+#include "layout.h"
 #include "screen/text_window.h"
 #include "shell/shell.h"
 

@@ -3,7 +3,7 @@
 #pragma once
 
 #include "platform/platform.h"
-#include "screen/hit_map.h"
+#include "layout.h"
 
 // Hides the pointer, keeps the 200x100 rectangle, draws the picture into win_bitmap and onto the
 // screen, moves and confines the pointer, shows it and pauses 500 ms. Returns what it covered.

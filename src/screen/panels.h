@@ -5,7 +5,7 @@
 #include <cstdint>
 #include <string>
 
-#include "screen/hit_map.h"
+#include "layout.h"
 
 inline constexpr Obdelnik panel_mista{19, 119, 497, 302};
 inline constexpr Obdelnik panel_veci{524, 96, 620, 365};

@@ -1,7 +1,7 @@
 // The quit confirmation.
 #include "platform/platform.h"
 #include "rovadedu.h"
-#include "screen/hit_map.h"
+#include "layout.h"
 #include "screen/modal.h"
 #include "shell/datafile.h"
 

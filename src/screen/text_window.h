@@ -3,7 +3,7 @@
 
 #include <string>
 
-#include "screen/hit_map.h"
+#include "layout.h"
 
 inline constexpr Obdelnik textove_okno{19, 319, 497, 410};
 inline constexpr int radkovani = 23;  // line pitch of the panels and the text window

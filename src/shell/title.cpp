@@ -2,7 +2,7 @@
 #include "platform/music.h"
 #include "platform/platform.h"
 #include "rovadedu.h"
-#include "screen/hit_map.h"
+#include "layout.h"
 #include "shell/datafile.h"
 #include "shell/shell.h"
 #include "shell/title.h"

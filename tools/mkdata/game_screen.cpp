@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "cp1250.h"
-#include "layout.h"
+#include "buttons.h"
 #include "paint.h"
 #include "pictures.h"
 

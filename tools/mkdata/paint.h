@@ -7,7 +7,7 @@
 #include <vector>
 
 #include "colors.h"
-#include "screen/hit_map.h"
+#include "layout.h"
 
 // A small deterministic random source, so that every build draws the same pictures.
 struct Rng {

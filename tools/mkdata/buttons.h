@@ -1,9 +1,9 @@
 // Where the pictures put their buttons: the pointer area of each, in screen coordinates (a picture
-// drawn elsewhere, the popups, is offset by its place). The hit maps of src/screen/hit_map.h say what
+// drawn elsewhere, the popups, is offset by its place). The hit maps of src/layout.h say what
 // a click means; these rectangles say where a click can happen at all. docs/datafile.md lists them.
 #pragma once
 
-#include "screen/hit_map.h"
+#include "layout.h"
 
 // ---- Title (object 3): the menu's y bands, the x extents our own ------------------------------
 
