@@ -4,6 +4,7 @@
 
 #include <cstdlib>
 
+#include "layout.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "rovadedu.h"
@@ -50,17 +51,12 @@ void FullScreenBlit(benchmark::State& state)
 }
 BENCHMARK(FullScreenBlit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
-// The 8x8 probe for the clickable colour, in its worst case: nothing found.
+// The watcher's 8x8 probe for the clickable colour, in its worst case: nothing found.
 void WatcherProbe(benchmark::State& state)
 {
     fill_screen();
     rectfill(screen, 300, 200, 340, 240, 3);
-    for (auto _ : state) {
-        bool found = false;
-        for (int x = 310; x < 318; ++x)
-            for (int y = 210; y < 218; ++y) found |= getpixel(screen, x, y) == 150;
-        benchmark::DoNotOptimize(found);
-    }
+    for (auto _ : state) benchmark::DoNotOptimize(klik_pod(screen, 310, 210));
 }
 BENCHMARK(WatcherProbe);
 }  // namespace

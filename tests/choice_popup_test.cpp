@@ -127,7 +127,7 @@ TEST_F(ChoicePopup, PictureHasTitleStripBorderAndClickableRows)
     int left = SCREEN_W, right = -1;
     for (int y = y0 + 46; y < y0 + 69; ++y)
         for (int x = x0; x < x0 + w; ++x)
-            if (getpixel(shown.get(), x, y) == 150) left = std::min(left, x), right = std::max(right, x);
+            if (getpixel(shown.get(), x, y) == barva_klik) left = std::min(left, x), right = std::max(right, x);
     ASSERT_LE(left, right);
     EXPECT_NEAR((left + right) / 2.0, 255, 2.0);
 }

@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "actions/choice_popup.h"
+#include "layout.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
@@ -71,7 +72,7 @@ inline bool ink_of_row(int k, int& x, int& y)
     const int top = v.prvni_y + v.rozestup * k;
     for (int py = top; py < top + v.rozestup; ++py)
         for (int px = v.x0; px < v.x0 + v.w; ++px)
-            if (getpixel(screen, px, py) == 150) {
+            if (getpixel(screen, px, py) == barva_klik) {
                 x = px;
                 y = py;
                 return true;

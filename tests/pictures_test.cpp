@@ -10,10 +10,9 @@
 #include <functional>
 #include <string>
 
-#include "../tools/mkdata/buttons.h"
 #include "cp1250.h"
-#include "rovadedu.h"
 #include "layout.h"
+#include "rovadedu.h"
 #include "shell/datafile.h"
 
 namespace {
@@ -23,15 +22,6 @@ const DATAFILE& dat()
     static DatafilePtr d = load_datafile(std::string(GAME_DIR) + "/data.dat");
     if (!d) throw std::runtime_error("data.dat does not load: " + datafile_error());
     return *d;
-}
-
-// The pointer watcher's probe: colour 150 in the 8x8 block whose top-left is (x, y).
-bool probe(const BITMAP& screen, int x, int y)
-{
-    for (int px = x; px <= x + 7; ++px)
-        for (int py = y; py <= y + 7; ++py)
-            if (getpixel(&screen, px, py) == 150) return true;
-    return false;
 }
 
 // A button as the test sees it: its pointer area and what the hit map must say there.
@@ -56,7 +46,7 @@ void check_hit_map(const BITMAP& screen, const Obdelnik& range, const std::vecto
                     ASSERT_EQ(in, -1) << "areas overlap at " << x << "," << y;
                     in = static_cast<int>(i);
                 }
-            bool found = probe(screen, x, y);
+            bool found = klik_pod(&screen, x, y);
             if (found != (in >= 0) && ++wrong <= 10)
                 ADD_FAILURE() << "at (" << x << ", " << y << ") the probe " << (found ? "finds" : "misses")
                               << " colour 150" << (in >= 0 ? std::string(" in ") + buttons[in].name : "");
@@ -148,7 +138,7 @@ TEST(Pictures, ClickableAreasLieWithinTheHitMapBands)
 TEST(Pictures, PanelsAreClearAndFramed)
 {
     const BITMAP& g = *dat().bitmap(obj_hra);
-    for (const Obdelnik& a : {panel_mista, panel_textu, panel_veci, panel_ukonu}) {
+    for (const Obdelnik& a : {panel_mista, textove_okno, panel_veci, pocitadlo}) {
         for (int y = a.y1; y <= a.y2; ++y)
             for (int x = a.x1; x <= a.x2; ++x) ASSERT_EQ(getpixel(&g, x, y), 0) << x << "," << y;
         // The frame starts right outside: the ring around the rectangle is drawn, never black.
@@ -168,7 +158,7 @@ TEST(Pictures, PalettesKeepTheGamesColours)
     for (int n : {obj_pal_titul, obj_pal_hra}) {
         const PALETTE& p = *dat().palette(n);
         EXPECT_EQ(p[0], (RGB{0, 0, 0}));
-        const int texts[] = {10, 29, 64, 70, 133, 150};
+        const int texts[] = {barva_zlata, barva_zelena, barva_bila, barva_modra, barva_pergamen, barva_klik};
         for (int a : texts) {
             EXPECT_GE(luminance(p[a]), 110) << "colour " << a << " is hard to read on black";
             for (int b : texts)
@@ -178,10 +168,10 @@ TEST(Pictures, PalettesKeepTheGamesColours)
         }
         // The look-alike of 150 exists, and the popup border is not mistaken for a button.
         int lookalikes = 0;
-        for (int i = 0; i < 256; ++i) lookalikes += i != 150 && p[i] == p[150];
+        for (int i = 0; i < 256; ++i) lookalikes += i != barva_klik && p[i] == p[barva_klik];
         EXPECT_GE(lookalikes, 1);
-        EXPECT_GE(distance(p[172], p[150]), 60);
-        EXPECT_GE(distance(p[172], p[0]), 60);
+        EXPECT_GE(distance(p[barva_ramecek], p[barva_klik]), 60);
+        EXPECT_GE(distance(p[barva_ramecek], p[0]), 60);
     }
 }
 
@@ -189,7 +179,7 @@ TEST(Pictures, PointersAndStripHaveNoClickableColour)
 {
     for (int n : {obj_mys1, obj_mys2, obj_pruh}) {
         const BITMAP& b = *dat().bitmap(n);
-        for (uint8_t c : b.pixels) ASSERT_NE(c, 150) << "object " << n;
+        for (uint8_t c : b.pixels) ASSERT_NE(c, barva_klik) << "object " << n;
     }
     // The hot spot (1, 1) is the arrow's tip, and the two sprites differ.
     EXPECT_NE(getpixel(dat().bitmap(obj_mys1), 1, 1), 0);

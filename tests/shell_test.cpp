@@ -150,7 +150,7 @@ TEST(Watcher, NoNewTrackWhileThePointerRestsOnAButton)
     win_bitmap = win.get();
     mouse_bitm1 = m1.get();
     mouse_bitm2 = m2.get();
-    rectfill(win_bitmap, 100, 100, 120, 120, 150);  // a button
+    rectfill(win_bitmap, 100, 100, 120, 120, barva_klik);  // a button
     blit(win_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     is_soundcard = -1;
     is_game = 2;

@@ -81,7 +81,7 @@ bool clickable_in(int x1, int y1, int x2, int y2, int& x, int& y)
 {
     for (y = y1; y <= y2; ++y)
         for (x = x1; x <= x2; ++x)
-            if (getpixel(screen, x, y) == 150) return true;
+            if (getpixel(screen, x, y) == barva_klik) return true;
     return false;
 }
 

@@ -1,6 +1,7 @@
 // The choice popup: a framed list under the verb's title strip; the player must click one row.
 #include "actions/choice_popup.h"
 
+#include "layout.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "shell/datafile.h"
@@ -8,11 +9,10 @@
 namespace {
 OtevrenaVolba otevrena;
 
-constexpr int barva_nadpis = 70, barva_ramecek = 172, barva_radek = 150;
 constexpr int stred_x = 255;           // both forms stand centred on it
 constexpr int pruh_w = 150;            // the title strip picture
 constexpr int radky_od = 46;           // top of row 0's text inside the popup
-constexpr int rozestup = 23;           // rows' pitch
+constexpr int rozestup = radkovani;    // rows' pitch
 constexpr int ramecek = 3;             // border thickness
 constexpr int mys_od_okraje = 4;       // the pointer keeps this far from the sides and the bottom
 constexpr int mys_pod_pruhem = 27;     // ... and starts its range just below the title strip
@@ -26,12 +26,12 @@ BitmapPtr nakresli(Text nadpis, const std::vector<Text>& radky, const Rozmer& r,
 {
     auto b = create_bitmap(r.w, h);
     for (int x = 0; x < r.w; x += pruh_w) blit(data->bitmap(obj_pruh), b.get(), 0, 0, x, 0, pruh_w, 26);
-    textout_centre(b.get(), font2(), nadpis, r.stred, 0, barva_nadpis);
+    textout_centre(b.get(), font2(), nadpis, r.stred, 0, barva_modra);
     rectfill(b.get(), 0, 0, ramecek - 1, h - 1, barva_ramecek);
     rectfill(b.get(), r.w - ramecek, 0, r.w - 1, h - 1, barva_ramecek);
     rectfill(b.get(), 0, h - ramecek, r.w - 1, h - 1, barva_ramecek);
     for (size_t k = 0; k < radky.size(); ++k)
-        textout_centre(b.get(), font2(), radky[k], r.stred, radky_od + rozestup * static_cast<int>(k), barva_radek);
+        textout_centre(b.get(), font2(), radky[k], r.stred, radky_od + rozestup * static_cast<int>(k), barva_klik);
     return b;
 }
 

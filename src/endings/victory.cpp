@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "layout.h"
 #include "rovadedu.h"
 #include "screen/lines.h"
 #include "shell/shell.h"
@@ -20,15 +21,15 @@ void vymaz(int x, int y, int w, int h)
 void na_stred(const char* radek, int barva)
 {
     const int x = 19 + (479 - text_length(font2(), radek)) / 2;
-    textout(win_bitmap, font2(), radek, x, ypos + 120, barva);
-    textout(screen, font2(), radek, x, ypos + 120, barva);
+    textout(win_bitmap, font2(), radek, x, ypos + popis_y, barva);
+    textout(screen, font2(), radek, x, ypos + popis_y, barva);
 }
 
 void odstavec(const char* text)
 {
-    for (const std::string& radek : rozdel_radky(font2(), text, 480)) {
-        ypos += 23;
-        na_stred(radek.c_str(), 133);
+    for (const std::string& radek : rozdel_radky(font2(), text, sirka_textu)) {
+        ypos += radkovani;
+        na_stred(radek.c_str(), barva_pergamen);
     }
 }
 
@@ -49,9 +50,9 @@ void view_outro()
 
     scare_mouse();
     vymaz(19, 119, 479, 276);
-    ypos = -23;
-    na_stred(outro_nadpis, 10);
-    ypos += 23;
+    ypos = -radkovani;
+    na_stred(outro_nadpis, barva_zlata);
+    ypos += radkovani;
     odstavec(outro_text);
     unscare_mouse();
     set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
@@ -63,9 +64,9 @@ void view_outro()
         std::string(textend01) + std::to_string(ukony) + (ukony <= pocet_dobre ? textend03 : textend02);
     ypos = 0;
     odstavec(zprava.c_str());
-    ypos += 23 * 2;
-    textout(win_bitmap, font2(), Autor, 379, ypos + 120, 64);
-    textout(screen, font2(), Autor, 379, ypos + 120, 64);
+    ypos += radkovani * 2;
+    textout(win_bitmap, font2(), Autor, 379, ypos + popis_y, barva_bila);
+    textout(screen, font2(), Autor, 379, ypos + popis_y, barva_bila);
     unscare_mouse();
     rest(500);
 }

@@ -12,15 +12,14 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "replay/script.h"
-#include "rovadedu.h"
 #include "layout.h"
+#include "rovadedu.h"
 #include "screen/text_window.h"
 #include "shell/shell.h"
 
 namespace {
 struct SkriptSelhal {};
 
-constexpr int barva_klik = 150;
 
 struct Oblast {
     int x1, y1, x2, y2;
@@ -60,8 +59,8 @@ Oblast oblast(const Radek& r)
     case Prikaz::quit:
         return {0, spodni_y1, SCREEN_W - 1, spodni_y2,
                 [](int x, int) { return !v_pasu(x, nahrat_x1, nahrat_x2) && !v_pasu(x, ulozit_x1, ulozit_x2); }};
-    case Prikaz::yes: return {183, 253, konec_ano_x2, 277};
-    case Prikaz::no: return {konec_ano_x2 + 1, 253, 319, 277};
+    case Prikaz::yes: return {popup_konec.rozsah.x1, popup_konec.rozsah.y1, konec_ano_x2, popup_konec.rozsah.y2};
+    case Prikaz::no: return {konec_ano_x2 + 1, popup_konec.rozsah.y1, popup_konec.rozsah.x2, popup_konec.rozsah.y2};
     case Prikaz::ok: {
         int x1, y1, x2, y2;
         get_mouse_range(x1, y1, x2, y2);
@@ -81,14 +80,11 @@ bool najdi_klik(const Oblast& o, int& x, int& y)
 {
     for (int py = std::max(o.y1, 0); py <= std::min(o.y2, SCREEN_H - 1); ++py)
         for (int px = std::max(o.x1, 0); px <= std::min(o.x2, SCREEN_W - 1); ++px) {
-            if (!o.patri(px, py)) continue;
-            for (int dx = 0; dx < 8; ++dx)
-                for (int dy = 0; dy < 8; ++dy)
-                    if (getpixel(screen, px + dx, py + dy) == barva_klik) {
-                        x = px;
-                        y = py;
-                        return true;
-                    }
+            if (o.patri(px, py) && klik_pod(screen, px, py)) {
+                x = px;
+                y = py;
+                return true;
+            }
         }
     return false;
 }

@@ -34,9 +34,9 @@ void print_popis()
     // Drawn into a copy of the panel, so that a text too long for it is cut off at its edges.
     auto panel = create_bitmap(p.x2 - p.x1 + 1, p.y2 - p.y1 + 1);
     int n = 0;
-    for (const std::string& line : rozdel_radky(font2(), text.c_str(), 480)) {
-        ypos = 23 * n++;
-        textout(panel.get(), font2(), line.c_str(), 20 - p.x1, 120 + ypos - p.y1, 133);
+    for (const std::string& line : rozdel_radky(font2(), text.c_str(), sirka_textu)) {
+        ypos = radkovani * n++;
+        textout(panel.get(), font2(), line.c_str(), text_x - p.x1, popis_y + ypos - p.y1, barva_pergamen);
     }
     blit(panel.get(), win_bitmap, 0, 0, p.x1, p.y1, panel->w, panel->h);
     blit(panel.get(), screen, 0, 0, p.x1, p.y1, panel->w, panel->h);
@@ -51,7 +51,7 @@ void u_sebe()
     for (int i = 0; i < poc_predm && i < static_cast<int>(predmety.size()); ++i) {
         int32_t v = predmety[i];
         if (v == 0) break;
-        textout_centre(panel.get(), font2(), pouvec[v].nazev, 48, 23 * i, 29);
+        textout_centre(panel.get(), font2(), pouvec[v].nazev, 48, radkovani * i, barva_zelena);
     }
     blit(panel.get(), win_bitmap, 0, 0, p.x1, p.y1, panel->w, panel->h);
     blit(panel.get(), screen, 0, 0, p.x1, p.y1, panel->w, panel->h);

@@ -7,7 +7,6 @@
 
 namespace {
 std::string v_okne;
-constexpr int barva_textu = 64;
 constexpr int max_radku = 4;  // the window neither pages nor scrolls: a longer text is cut off
 }  // namespace
 
@@ -29,13 +28,13 @@ void pis_text(Text text)
     const FONT* f = font2();
     ypos = -radkovani;
     int radek = 0;
-    for (const std::string& line : rozdel_radky(f, text, 480)) {
+    for (const std::string& line : rozdel_radky(f, text, sirka_textu)) {
         if (radek++ == max_radku) break;
         ypos += radkovani;
-        int x = 20;
+        int x = text_x;
         for (char c : line) {
             const char znak[2] = {c, 0};
-            textout(okno.get(), f, znak, x - o.x1, 320 + ypos - o.y1, barva_textu);
+            textout(okno.get(), f, znak, x - o.x1, okno_y + ypos - o.y1, barva_bila);
             blit(okno.get(), win_bitmap, 0, 0, o.x1, o.y1, okno->w, okno->h);
             blit(okno.get(), screen, 0, 0, o.x1, o.y1, okno->w, okno->h);
             x += text_length(f, znak);

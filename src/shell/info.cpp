@@ -1,6 +1,7 @@
 // The information screen: the story, until the left button is pressed anywhere.
 #include <string>
 
+#include "layout.h"
 #include "platform/platform.h"
 #include "rovadedu.h"
 #include "screen/lines.h"
@@ -13,13 +14,13 @@ void view_info()
     auto b = create_bitmap(SCREEN_W, SCREEN_H);
     scare_mouse();
     set_palette(black_palette);
-    textout_centre(b.get(), font2(), info_text, 320, 50, 10);
+    textout_centre(b.get(), font2(), info_text, 320, 50, barva_zlata);
     int n = 0;
     for (const std::string& line : rozdel_radky(font2(), info_popis, 620)) {
         ++n;
         ypos = 72 + 22 * n;
         int x = 20 + (619 - text_length(font2(), line.c_str())) / 2;
-        textout(b.get(), font2(), line.c_str(), x, ypos, 64);
+        textout(b.get(), font2(), line.c_str(), x, ypos, barva_bila);
     }
     blit(b.get(), win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     blit(b.get(), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);

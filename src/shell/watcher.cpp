@@ -1,21 +1,12 @@
 // The pointer watcher, every 100 ms: is the pointer over a clickable pixel, which sprite to show,
 // the screen repainted from win_bitmap, and the next in-game track when the last one has ended.
 // The same probe runs at each press of the left button.
+#include "layout.h"
 #include "platform/music.h"
 #include "platform/platform.h"
 #include "rovadedu.h"
 
 namespace {
-constexpr int barva_klik = 150;
-
-bool pod_mysi_klik()
-{
-    for (int x = mouse_x; x < mouse_x + 8; ++x)
-        for (int y = mouse_y; y < mouse_y + 8; ++y)
-            if (getpixel(screen, x, y) == barva_klik) return true;
-    return false;
-}
-
 void prekresli()
 {
     scare_mouse();
@@ -26,7 +17,7 @@ void prekresli()
 // Whether the pointer is over a clickable pixel, shown by its flag and its sprite.
 bool ohledej()
 {
-    const bool klik = pod_mysi_klik();
+    const bool klik = klik_pod(screen, mouse_x, mouse_y);
     mouse_is_click = klik ? -1 : 0;
     set_mouse_sprite(klik ? mouse_bitm2 : mouse_bitm1);
     return klik;

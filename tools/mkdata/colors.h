@@ -3,18 +3,19 @@
 
 #include <algorithm>
 
+#include "layout.h"
 #include "platform/platform.h"
 
-// Entries the game itself names (texts, panels, buttons, popups).
+// Entries the game itself names (texts, panels, buttons, popups): src/layout.h holds them.
 inline constexpr int c_black = 0;
-inline constexpr int c_text_gold = 10;       // action counter, information title
-inline constexpr int c_text_green = 29;      // inventory
-inline constexpr int c_text_white = 64;      // text window, information story
-inline constexpr int c_text_blue = 70;       // choice popup title
-inline constexpr int c_text_parchment = 133; // location panel
-inline constexpr int c_click = 150;          // the clickable colour
-inline constexpr int c_click_look = 151;     // same RGB as 150, never clicks
-inline constexpr int c_border = 172;         // choice popup border
+inline constexpr int c_text_gold = barva_zlata;
+inline constexpr int c_text_green = barva_zelena;
+inline constexpr int c_text_white = barva_bila;
+inline constexpr int c_text_blue = barva_modra;
+inline constexpr int c_text_parchment = barva_pergamen;
+inline constexpr int c_click = barva_klik;
+inline constexpr int c_click_look = barva_jako_klik;
+inline constexpr int c_border = barva_ramecek;
 
 // Single entries of our own.
 inline constexpr int c_outline = 62;  // near-black outlines (colour 0 is transparent in sprites)

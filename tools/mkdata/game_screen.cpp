@@ -3,7 +3,7 @@
 #include <cmath>
 
 #include "cp1250.h"
-#include "buttons.h"
+#include "layout.h"
 #include "paint.h"
 #include "pictures.h"
 
@@ -111,12 +111,12 @@ BITMAP draw_game_screen(const Fonts& f)
 
     // The four areas the game writes into, framed just outside: the location panel and the text
     // window share one frame with a bar between them.
-    Obdelnik both{panel_mista.x1, panel_mista.y1, panel_textu.x2, panel_textu.y2};
+    Obdelnik both{panel_mista.x1, panel_mista.y1, textove_okno.x2, textove_okno.y2};
     frame(b, both, 6);
-    divider(b, panel_mista.x1, panel_mista.x2, panel_mista.y2 + 1, panel_textu.y1 - 1, both);
+    divider(b, panel_mista.x1, panel_mista.x2, panel_mista.y2 + 1, textove_okno.y1 - 1, both);
     frame(b, panel_veci, 6);
-    frame(b, panel_ukonu, 4);
-    for (const Obdelnik& a : {panel_mista, panel_textu, panel_veci, panel_ukonu}) clear(b, a);
+    frame(b, pocitadlo, 4);
+    for (const Obdelnik& a : {panel_mista, textove_okno, panel_veci, pocitadlo}) clear(b, a);
 
     // The verbs, the talk and hint buttons, and the bottom bar.
     shelf(b, {panel_mista.x1 - 6, sloveso_y1 - 9, panel_mista.x2 + 6, sloveso_y2 + 9});
@@ -133,7 +133,7 @@ BITMAP draw_game_screen(const Fonts& f)
     button(b, f.game, tl_konec, "Konec"_w);
     rule(b, panel_mista.x1 + 4, tl_mluv.x1 - 12, 66);
     rule(b, tl_pomoc.x2 + 12, panel_mista.x2 - 4, 66);
-    rule(b, panel_textu.x1 + 4, tl_nahrat.x1 - 12, 455);
+    rule(b, textove_okno.x1 + 4, tl_nahrat.x1 - 12, 455);
     rule(b, tl_nahrat.x2 + 12, tl_ulozit.x1 - 12, 455);
     rule(b, tl_ulozit.x2 + 12, tl_konec.x1 - 12, 455);
 
@@ -141,6 +141,6 @@ BITMAP draw_game_screen(const Fonts& f)
     gold_lettering(b, f.serif_bold, 16, "KRALOVANKA", 572, 14);  // 16 px keeps the last A off the edge
     text_centre(b, f.game, "Máš u sebe:"_w, 572, 68, r_gold[14], c_outline);
     crown(b, 572, 420);
-    text(b, f.game, "Úkony:"_w, panel_ukonu.x1 - 10 - text_length(&f.game, "Úkony:"_w), 446, r_gold[14], c_outline);
+    text(b, f.game, "Úkony:"_w, pocitadlo.x1 - 10 - text_length(&f.game, "Úkony:"_w), 446, r_gold[14], c_outline);
     return b;
 }

@@ -4,7 +4,7 @@
 
 #include "cp1250.h"
 #include "font.h"
-#include "buttons.h"
+#include "layout.h"
 #include "paint.h"
 #include "pictures.h"
 
