@@ -35,7 +35,7 @@ cache() { sed -n "s/^$1:FILEPATH=//p" "$build/CMakeCache.txt"; }
 
 "$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
   -DFUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION -I"$root/src" \
-  "$root/bench/fuzz_datafile.cpp" "$root/src/shell/datafile.cpp" "$root/src/platform/files_posix.cpp" -lz -o "$out/fuzz_datafile"
+  "$root/bench/fuzz_datafile.cpp" "$root/src/format/datafile.cpp" "$root/src/platform/files_posix.cpp" -lz -o "$out/fuzz_datafile"
 
 cd "$out"
 ./fuzz_datafile -max_total_time="$seconds" -max_len=1500000 -rss_limit_mb=2048 -print_final_stats=1 \

@@ -42,7 +42,7 @@ echo "fuzz: $(ls "$out/seeds" | wc -l) seeds"
 "$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined -I"$root/src" \
   "$root/bench/fuzz_save.cpp" "$root/src/save/save_image.cpp" "$root/src/save/reachable.cpp" \
   "$root/src/world/state.cpp" "$root/src/world/items.cpp" "$root/src/world/locations.cpp" \
-  "$root/src/world/messages.cpp" "$root/src/cp1250.cpp" -o "$out/fuzz_save"
+  "$root/src/world/messages.cpp" "$root/src/format/cp1250.cpp" -o "$out/fuzz_save"
 
 cd "$out"
 ./fuzz_save -max_total_time="$seconds" -max_len=800 -print_final_stats=1 corpus seeds

@@ -7,7 +7,7 @@
 #include <span>
 #include <vector>
 
-#include "cp1250.h"
+#include "format/cp1250.h"
 #include "world/ids.h"
 
 // A game text: a constant, zero-terminated Windows-1250 string, never null ("" when absent).

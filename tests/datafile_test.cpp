@@ -7,7 +7,7 @@
 #include <fstream>
 #include <iterator>
 
-#include "shell/datafile.h"
+#include "format/datafile.h"
 
 namespace {
 

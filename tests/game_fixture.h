@@ -14,8 +14,8 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "rovadedu.h"
-#include "screen/lines.h"
-#include "shell/datafile.h"
+#include "shell/lines.h"
+#include "format/datafile.h"
 
 #include <unistd.h>
 

@@ -8,11 +8,11 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "rovadedu.h"
-#include "screen/lines.h"
+#include "shell/lines.h"
 #include "screen/panels.h"
-#include "screen/talk.h"
+#include "actions/talk.h"
 #include "screen/text_window.h"
-#include "shell/datafile.h"
+#include "format/datafile.h"
 #include "game_fixture.h"
 
 namespace {

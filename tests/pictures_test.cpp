@@ -10,10 +10,10 @@
 #include <functional>
 #include <string>
 
-#include "cp1250.h"
+#include "format/cp1250.h"
 #include "layout.h"
 #include "rovadedu.h"
-#include "shell/datafile.h"
+#include "format/datafile.h"
 
 namespace {
 

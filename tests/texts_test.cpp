@@ -11,10 +11,10 @@
 #include <set>
 #include <sstream>
 
-#include "cp1250.h"
+#include "format/cp1250.h"
 #include "rovadedu.h"
-#include "screen/lines.h"
-#include "shell/datafile.h"
+#include "shell/lines.h"
+#include "format/datafile.h"
 
 namespace {
 struct Texts : ::testing::Test {

@@ -9,7 +9,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "rovadedu.h"
-#include "screen/lines.h"
+#include "shell/lines.h"
 #include "screen/text_window.h"
 #include "shell/shell.h"
 #include "game_fixture.h"

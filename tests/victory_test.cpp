@@ -13,7 +13,7 @@
 #include "replay/replay.h"
 #include "rovadedu.h"
 #include "save/save_file.h"
-#include "screen/lines.h"
+#include "shell/lines.h"
 #include "screen/text_window.h"
 #include "shell/shell.h"
 #include "game_fixture.h"

@@ -14,7 +14,7 @@
 #include "platform/platform.h"
 #include "rovadedu.h"
 #include "layout.h"
-#include "shell/datafile.h"
+#include "format/datafile.h"
 #include "shell/shell.h"
 
 namespace {

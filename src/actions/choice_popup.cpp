@@ -4,7 +4,7 @@
 #include "layout.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
-#include "shell/datafile.h"
+#include "format/datafile.h"
 
 namespace {
 OtevrenaVolba otevrena;

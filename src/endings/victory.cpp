@@ -4,7 +4,7 @@
 #include "platform/platform.h"
 #include "layout.h"
 #include "rovadedu.h"
-#include "screen/lines.h"
+#include "shell/lines.h"
 #include "shell/shell.h"
 
 namespace {

@@ -2,7 +2,7 @@
 
 #include "rovadedu.h"
 #include "screen/modal.h"
-#include "shell/datafile.h"
+#include "format/datafile.h"
 
 namespace {
 void chyba(const Popup& p, int obrazek)

@@ -4,8 +4,8 @@
 #include "rovadedu.h"
 #include "layout.h"
 #include "save/error_popups.h"
-#include "screen/talk.h"
-#include "shell/datafile.h"
+#include "actions/talk.h"
+#include "format/datafile.h"
 #include "shell/shell.h"
 
 namespace {

@@ -4,7 +4,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "rovadedu.h"
-#include "screen/lines.h"
+#include "shell/lines.h"
 #include "screen/panels.h"
 #include "screen/text_window.h"
 

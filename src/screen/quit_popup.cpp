@@ -3,7 +3,7 @@
 #include "rovadedu.h"
 #include "layout.h"
 #include "screen/modal.h"
-#include "shell/datafile.h"
+#include "format/datafile.h"
 
 void konec_fce()
 {

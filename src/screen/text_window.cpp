@@ -2,7 +2,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "rovadedu.h"
-#include "screen/lines.h"
+#include "shell/lines.h"
 #include "screen/text_window.h"
 
 namespace {

@@ -1,7 +1,7 @@
 // How every full-screen picture of the game is put up.
 #include "platform/platform.h"
 #include "rovadedu.h"
-#include "shell/datafile.h"
+#include "format/datafile.h"
 #include "shell/shell.h"
 
 void nacti_sipky()

@@ -2,7 +2,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "rovadedu.h"
-#include "shell/datafile.h"
+#include "format/datafile.h"
 #include "shell/shell.h"
 
 DATAFILE* data = nullptr;

@@ -4,8 +4,8 @@
 #include "layout.h"
 #include "platform/platform.h"
 #include "rovadedu.h"
-#include "screen/lines.h"
-#include "shell/datafile.h"
+#include "shell/lines.h"
+#include "format/datafile.h"
 #include "shell/shell.h"
 
 void view_info()

@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "rovadedu.h"
-#include "shell/datafile.h"
+#include "format/datafile.h"
 #include "shell/shell.h"
 #include "shell/title.h"
 

@@ -3,7 +3,7 @@
 #include "platform/platform.h"
 #include "rovadedu.h"
 #include "layout.h"
-#include "shell/datafile.h"
+#include "format/datafile.h"
 #include "shell/shell.h"
 #include "shell/title.h"
 

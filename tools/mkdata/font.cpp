@@ -6,7 +6,7 @@
 #include <algorithm>
 #include <stdexcept>
 
-#include "cp1250.h"
+#include "format/cp1250.h"
 
 namespace {
 

@@ -2,7 +2,7 @@
 // the game draws into them), the verb row, the talk and hint buttons, and the bottom bar.
 #include <cmath>
 
-#include "cp1250.h"
+#include "format/cp1250.h"
 #include "layout.h"
 #include "paint.h"
 #include "pictures.h"

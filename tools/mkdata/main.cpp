@@ -13,7 +13,7 @@
 #include "font.h"
 #include "icon.h"
 #include "pictures.h"
-#include "shell/datafile.h"
+#include "format/datafile.h"
 
 int main(int argc, char** argv)
 {

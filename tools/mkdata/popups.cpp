@@ -1,6 +1,6 @@
 // Objects 5, 0, 1 (the quit confirmation and the two error popups), 9 (the choice popup's title
 // strip) and 6, 7 (the pointer sprites).
-#include "cp1250.h"
+#include "format/cp1250.h"
 #include "layout.h"
 #include "paint.h"
 #include "pictures.h"

@@ -2,7 +2,7 @@
 // the royal castle, a forest), the name KRALOVANKA in gold, and the four menu buttons.
 #include <cmath>
 
-#include "cp1250.h"
+#include "format/cp1250.h"
 #include "font.h"
 #include "layout.h"
 #include "paint.h"

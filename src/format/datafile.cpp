@@ -1,6 +1,6 @@
 // The data.dat container (docs/datafile.md): reading with every length checked against what is left
 // of the file before it is used, and writing for tools/mkdata.
-#include "shell/datafile.h"
+#include "format/datafile.h"
 
 #include <zlib.h>
 

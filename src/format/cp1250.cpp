@@ -1,4 +1,4 @@
-#include "cp1250.h"
+#include "format/cp1250.h"
 
 std::string cp1250_to_utf8(std::string_view s)
 {

@@ -1,4 +1,4 @@
-#include "screen/lines.h"
+#include "shell/lines.h"
 
 std::vector<std::string> rozdel_radky(const FONT* f, const char* text, int limit)
 {

@@ -1,7 +1,7 @@
 // Hints and talking, with the events that talking sets off at three places.
 #include "platform/platform.h"
 #include "rovadedu.h"
-#include "screen/talk.h"
+#include "actions/talk.h"
 
 namespace {
 using enum MistoId;
