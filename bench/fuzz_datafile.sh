@@ -33,9 +33,13 @@ cache() { sed -n "s/^$1:FILEPATH=//p" "$build/CMakeCache.txt"; }
 "$build/tools/mkdata/mkdata" --font "$(cache KRALOVANKA_FONT)" --title-font "$(cache KRALOVANKA_TITLE_FONT)" \
   --raw "$out/seeds/data-raw.dat"
 
-"$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer,address,undefined -fno-sanitize-recover=undefined \
-  -DFUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION -I"$root/src" \
-  "$root/bench/fuzz_datafile.cpp" "$root/src/format/datafile.cpp" "$root/src/platform/files_posix.cpp" -lz -o "$out/fuzz_datafile"
+# The format library as the game links it, built once more with the fuzzer's instrumentation.
+flags="-fsanitize=address,undefined -fno-sanitize-recover=undefined"
+cmake -S "$root" -B "$out/format" -DCMAKE_CXX_COMPILER="$cxx" -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+  -DCMAKE_CXX_FLAGS="-fsanitize=fuzzer-no-link $flags -DFUZZING_BUILD_MODE_UNSAFE_FOR_PRODUCTION" >/dev/null
+cmake --build "$out/format" --target kralovanka_format -j "$(nproc)"
+"$cxx" -std=c++20 -g -O1 -fsanitize=fuzzer $flags -I"$root/src" "$root/bench/fuzz_datafile.cpp" \
+  "$out/format/libkralovanka_format.a" "$out/format/libkralovanka_files.a" -lz -o "$out/fuzz_datafile"
 
 cd "$out"
 ./fuzz_datafile -max_total_time="$seconds" -max_len=1500000 -rss_limit_mb=2048 -print_final_stats=1 \
