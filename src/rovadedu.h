@@ -79,6 +79,8 @@ bool lezi(int misto, int vec);
 void zavri_mezery(std::span<int32_t> sloty);
 // The usable inventory slots.
 std::span<int32_t> ruce();
+// Puts vec into the first empty slot; false (and nothing changed) when every slot is taken.
+bool vloz(std::span<int32_t> sloty, int32_t vec);
 
 // A named place's or item's working row, and the slot questions asked by name.
 inline Pozice& misto(MistoId m) { return pozice[cislo(m)]; }
@@ -107,6 +109,8 @@ int kralovanka_main(int argc, char** argv);
 [[noreturn]] void exitus(const char* text);
 void mouse_click();
 void mouse_press();
+// Frees the pointer to the whole screen again, after a popup or an action held it in an area.
+void uvolni_mys();
 void view_intro();
 void view_info();
 

@@ -88,6 +88,6 @@ int vyber_fce(Text nadpis, const std::vector<Text>& radky, Forma forma)
     scare_mouse();
     blit(pod.get(), win_bitmap, 0, 0, r.x0, y0, r.w, h);
     blit(pod.get(), screen, 0, 0, r.x0, y0, r.w, h);
-    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);  // the pointer is held only while the popup is there
+    uvolni_mys();  // the pointer is held only while the popup is there
     return radek;
 }

@@ -28,11 +28,7 @@ void prozkoum_pr()
     if (vec.skryta != 0 && misto.veci[4] == 0) {
         const int nalez = vec.skryta;
         vec.skryta = 0;
-        for (auto& slot : misto.veci)
-            if (slot == 0) {
-                slot = nalez;
-                break;
-            }
+        vloz(misto.veci, nalez);
         pis_text(vec.popis_skryta);
         print_popis();
     } else {
@@ -40,6 +36,6 @@ void prozkoum_pr()
     }
     rest(200);
     ++ukony;
-    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    uvolni_mys();
     unscare_mouse();
 }

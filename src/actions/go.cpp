@@ -22,8 +22,6 @@ Text radek_cesty(int odkud, int kam)
         if ((odkud == p.a && kam == p.b) || (odkud == p.b && kam == p.a)) return *p.popisek;
     return pozice[kam].nazev;
 }
-
-void uvolni_mys() { set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1); }
 }  // namespace
 
 void jdi_do()

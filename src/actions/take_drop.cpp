@@ -17,12 +17,6 @@ std::string se_jmenem(Text sablona, int vec)
     return s + ' ' + pouvec[vec].nazev + '.';
 }
 
-void uvolni_mys()
-{
-    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
-    unscare_mouse();
-}
-
 int pocet_plnych(const int32_t* sloty, int nejvic)
 {
     int n = 0;
@@ -57,6 +51,7 @@ void vezmi_pr()
         pis_text(se_jmenem(nevezmes, x).c_str());
         rest(500);
         uvolni_mys();
+        unscare_mouse();
         return;
     }
     if (x != kviti && x != klesti) veci[radek] = 0;  // those two never run out where they lie
@@ -68,15 +63,12 @@ void vezmi_pr()
         rest(500);
         print_popis();
         uvolni_mys();
+        unscare_mouse();
         return;
     }
 
     pis_text(se_jmenem(vezmi, x).c_str());
-    for (int i = 0; i < poc_predm; ++i)
-        if (predmety[i] == 0) {
-            predmety[i] = x;
-            break;
-        }
+    vloz(ruce(), x);
     if (x == stribrny_retizek) retizek = 1;
     zavri_mezery(veci);
     rest(500);
@@ -84,6 +76,7 @@ void vezmi_pr()
     print_popis();
     ++ukony;
     uvolni_mys();
+    unscare_mouse();
 }
 
 void poloz_pr()
@@ -105,12 +98,7 @@ void poloz_pr()
     pis_text(se_jmenem(poloz, x).c_str());
     // Flowers back on the meadow and brushwood back on the rocks merge into what grows there.
     const bool do_zasoby = (x == kviti && act_pos == louka) || (x == klesti && act_pos == skaly);
-    if (!do_zasoby)
-        for (auto& v : veci)
-            if (v == 0) {
-                v = x;
-                break;
-            }
+    if (!do_zasoby) vloz(veci, x);
     if (x == stribrny_retizek) retizek = 0;
     zavri_mezery(ruce());
 
@@ -119,4 +107,5 @@ void poloz_pr()
     print_popis();
     ++ukony;
     uvolni_mys();
+    unscare_mouse();
 }

@@ -177,7 +177,7 @@ void pouzij_pr()
     if (int konec = konechrypou(vec)) {
         rest(300);
         ++ukony;
-        set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+        uvolni_mys();
         if (konec == 1) {
             is_konec = -1;
             if (vec != mec) rest(3000);  // the dragon fight has made its own pauses
@@ -195,6 +195,6 @@ void pouzij_pr()
     rest(200);
     ++ukony;
     scare_mouse();
-    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    uvolni_mys();
     unscare_mouse();
 }

@@ -30,7 +30,7 @@ int boj_s_drakem()
     pis_text(sieg2);
     rest(5000);
     view_outro();
-    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    uvolni_mys();
     do poll_mouse();  // the score stays until the player presses the button
     while (!(mouse_b & 1));
     return 1;

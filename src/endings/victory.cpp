@@ -55,7 +55,7 @@ void view_outro()
     ypos += radkovani;
     odstavec(outro_text);
     unscare_mouse();
-    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    uvolni_mys();
     cekej_na_tlacitko();
 
     scare_mouse();

@@ -10,8 +10,7 @@ void chyba(const Popup& p, int obrazek)
     rest(200);
     auto pod = ukaz_popup(p, data->bitmap(obrazek));
     cekej_na_klik();
-    schovej_popup(p, pod.get());
-    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    schovej_popup(p, pod.get());  // which frees the pointer again
 }
 }  // namespace
 

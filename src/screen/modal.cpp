@@ -27,7 +27,7 @@ void schovej_popup(const Popup& p, const BITMAP* pod)
     scare_mouse();
     blit(pod, win_bitmap, 0, 0, p.x, p.y, popup_w, popup_h);
     blit(pod, screen, 0, 0, p.x, p.y, popup_w, popup_h);
-    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+    uvolni_mys();
     unscare_mouse();
     rest(100);
 }

@@ -11,9 +11,10 @@ void konec_fce()
     rest(200);
     auto pod = ukaz_popup(p, data->bitmap(obj_konec));
     cekej_na_klik();
-    if (mouse_x >= konec_ano_x1 && mouse_x <= konec_ano_x2)
+    if (mouse_x >= konec_ano_x1 && mouse_x <= konec_ano_x2) {
         is_konec = -1;  // the popup stays until the game's fade-out
-    else
-        schovej_popup(p, pod.get());
-    set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+        uvolni_mys();
+    } else {
+        schovej_popup(p, pod.get());  // which frees the pointer again
+    }
 }

@@ -142,7 +142,7 @@ int kralovanka_main(int argc, char** argv)
         } catch (const QuitRequest&) {
             // The window was closed or the process asked to end: the same shutdown as Quit.
             is_game = 0;
-            set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+            uvolni_mys();
         }
         konec_programu();
         banner();

@@ -27,6 +27,8 @@ bool ohledej()
 // A press counts however soon it follows the pointer's arrival: the probe runs at once where it went down.
 void mouse_press() { ohledej(); }
 
+void uvolni_mys() { set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1); }
+
 void mouse_click()
 {
     const bool klik = ohledej();

@@ -1,4 +1,4 @@
-// The slot lists of the world: what is carried, what lies where, and closing up after a removal.
+// The slot lists of the world: what is carried, what lies where, putting in and closing up after a removal.
 #include <algorithm>
 
 #include "rovadedu.h"
@@ -22,6 +22,14 @@ void zavri_mezery(std::span<int32_t> sloty)
             sloty[i] = sloty[i + 1];
             sloty[i + 1] = 0;
         }
+}
+
+bool vloz(std::span<int32_t> sloty, int32_t vec)
+{
+    const auto volny = std::find(sloty.begin(), sloty.end(), 0);
+    if (volny == sloty.end()) return false;
+    *volny = vec;
+    return true;
 }
 
 std::span<int32_t> ruce() { return {predmety.data(), static_cast<size_t>(std::clamp(poc_predm, 0, 10))}; }
