@@ -61,7 +61,7 @@ extern int32_t mouse_is_click;
 extern int32_t is_soundcard;
 
 // The fixed messages, in the order of their block.
-extern Text neni_nic, vidis_tu, nejde_prozk, nejde_vzit, nemuz_vzit, neni_misto, nic_nemas, vezmi, poloz,
+extern const Text neni_nic, vidis_tu, nejde_prozk, nejde_vzit, nemuz_vzit, neni_misto, nic_nemas, vezmi, poloz,
     nevezmes, neumim_pomoc1, neumim_pomoc2, nejde_mluvit1, nejde_mluvit2, nejde_pouzit, nepreskoc, noobuv,
     noplav, konec_cert, konec_obr, no_unif, no_retiz, no_mapa, no_maska, no_pes, yes_pes, no_jed, smrt_krysy,
     no_pochod, trollmost, nokriz, dumzamceny, nokutna, nomovezamek, kralnodrak, nokun, nobrneni, sieg1, sieg2,

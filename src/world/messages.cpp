@@ -6,114 +6,114 @@
 // ---- The location panel and the verbs --------------------------------------------------------------
 
 // Both are appended straight after the description's last sentence, hence the leading blank.
-Text neni_nic = " Jinak tu není už nic, co by tě zaujalo."_w;
-Text vidis_tu = " Vidíš tu "_w;
-Text nejde_prozk = "Nemáš nic, co by jsi mohl prozkoumat."_w;
-Text nejde_vzit = "Není tady nic, co by jsi mohl vzít."_w;
-Text nemuz_vzit = "Už máš u sebe moc věcí. Jestli chceš opravdu něco vzít, musíš nějakou věc položit."_w;
-Text neni_misto = "Už tu není místo, kam by jsi mohl něco položit."_w;
-Text nic_nemas = "Nemáš nic, co by jsi mohl položit"_w;  // the only refusal without a full stop
-Text vezmi = "O.K. Vzal jsi                 "_w;
-Text poloz = "O.K. Položil jsi                 "_w;
-Text nevezmes = "Jsi normální? To bych rád věděl, jak chceš vzít             "_w;
-Text neumim_pomoc1 = "Nevím, jak bych ti teď mohl tady pomoci. Zkus přemýšlet sám!"_w;
-Text neumim_pomoc2 = "Tak na to zapomeň. Ode mě se teď pomoci nedočkáš."_w;
-Text nejde_mluvit1 = "Ty jsi teda pěkně ukecaný. Ale nemáš nikoho, kdo by tě poslouchal."_w;
-Text nejde_mluvit2 = "Mluvíš a mluvíš, jenomže nevím proč. Vždyť tu není nikdo, kdo by tě poslouchal!"_w;
-Text nejde_pouzit = "Nechápu, jak můžeš chtít něco použít, když u sebe nic nemáš!"_w;
+const Text neni_nic = " Jinak tu není už nic, co by tě zaujalo."_w;
+const Text vidis_tu = " Vidíš tu "_w;
+const Text nejde_prozk = "Nemáš nic, co by jsi mohl prozkoumat."_w;
+const Text nejde_vzit = "Není tady nic, co by jsi mohl vzít."_w;
+const Text nemuz_vzit = "Už máš u sebe moc věcí. Jestli chceš opravdu něco vzít, musíš nějakou věc položit."_w;
+const Text neni_misto = "Už tu není místo, kam by jsi mohl něco položit."_w;
+const Text nic_nemas = "Nemáš nic, co by jsi mohl položit"_w;  // the only refusal without a full stop
+const Text vezmi = "O.K. Vzal jsi                 "_w;
+const Text poloz = "O.K. Položil jsi                 "_w;
+const Text nevezmes = "Jsi normální? To bych rád věděl, jak chceš vzít             "_w;
+const Text neumim_pomoc1 = "Nevím, jak bych ti teď mohl tady pomoci. Zkus přemýšlet sám!"_w;
+const Text neumim_pomoc2 = "Tak na to zapomeň. Ode mě se teď pomoci nedočkáš."_w;
+const Text nejde_mluvit1 = "Ty jsi teda pěkně ukecaný. Ale nemáš nikoho, kdo by tě poslouchal."_w;
+const Text nejde_mluvit2 = "Mluvíš a mluvíš, jenomže nevím proč. Vždyť tu není nikdo, kdo by tě poslouchal!"_w;
+const Text nejde_pouzit = "Nechápu, jak můžeš chtít něco použít, když u sebe nic nemáš!"_w;
 
 // ---- Deaths and refusals of the moves and uses, and the fight with the dragon -------------------------
 
-Text nepreskoc =
+const Text nepreskoc =
     "Rozběhl jsi se a zkusil strž přeskočit. Druhý okraj byl ale příliš daleko, nedoskočil jsi "
     "a pád do hloubky jsi nemohl přežít..."_w;
-Text noobuv =
+const Text noobuv =
     "Pokusil jsi přejít roklinu po spadlém stromě, ale uklouzl jsi a spadl do bezedné hloubky. "
     "Pád jsi nemohl přežít..."_w;
-Text noplav =
+const Text noplav =
     "Rozhodl jsi se jezero přeplavat. Protější břeh byl ale mnohem dál, než se zdálo. V "
     "polovině cesty tě opustily síly, voda se nad tebou zavřela a utonul jsi. Teď už "
     "království nezachráníš..."_w;
-Text konec_cert =
+const Text konec_cert =
     "Snažil jsi se jít k bráně, ale hlídající čert tě sebral a odnesl do pekla. "
     "Teď už království nezachráníš..."_w;
-Text konec_obr =
+const Text konec_obr =
     "Prošel jsi bránou do hradu. Hned za ní na tebe číhal obr. Sevřel tě v dlani jako hračku "
     "a mrštil tebou do propasti za hradem..."_w;
-Text no_unif =
+const Text no_unif =
     "Snažil jsi se prodrat trnitým křovím, ale trny ti roztrhaly šaty i kůži. Rány se ti "
     "zanítily a zanedlouho jsi zemřel na otravu krve..."_w;
-Text no_retiz =
+const Text no_retiz =
     "Vydal jsi se pod bránu, ale jakmile jsi vstoupil pod její oblouk, zřítila se na tebe ostrá "
     "mříž a probodla tě. Byla to aspoň rychlá smrt..."_w;
-Text no_mapa =
+const Text no_mapa =
     "Vešel jsi do neznámé pouště. Bloudil jsi dlouho a cestu zpět jsi už nenašel. "
     "Zemřel jsi žízní a vyčerpáním."_w;
-Text no_maska =
+const Text no_maska =
     "Vstoupil jsi do dolu. Plyn, který tu unikal, tě okamžitě omámil. Upadl jsi do bezvědomí "
     "a už jsi se neprobral. Tvůj život skončil v temném dole..."_w;
 
-Text no_pes = "Ihned, jak se objevil větší otvor v jeskyni, vyběhla z ní příšera a na místě tě roztrhala."_w;
-Text yes_pes =
+const Text no_pes = "Ihned, jak se objevil větší otvor v jeskyni, vyběhla z ní příšera a na místě tě roztrhala."_w;
+const Text yes_pes =
     "Z jeskyně na tebe vyrazila strašlivá příšera. V tu ránu se však objevil vlk, kterému "
     "jsi kdysi pomohl. Vrhl se na ni, roztrhal ji na kusy, a když tak splatil svůj dluh, "
     "zase zmizel."_w;
-Text no_jed =
+const Text no_jed =
     "Chtěl jsi odtud odejít, ale krysa se vrhla na tvoje nohy. Za chvíly přiběhly další "
     "a už jsi jim nedokázal uniknout..."_w;
-Text smrt_krysy =
+const Text smrt_krysy =
     "Hodil jsi kryse maso. Jeho zápach přilákal další krysy. Jakmile sežraly maso, vrhly se "
     "na tebe. Neměl jsi jak uniknout..."_w;
-Text no_pochod =
+const Text no_pochod =
     "Byla tu tma jako v pytli. Šlápl jsi do hluboké jámy a zlomil jsi si nohu. Ven jsi se už "
     "nedostal a pomalu jsi tam umíral, sám a opuštěný..."_w;
-Text trollmost = "Chtěl jsi projít přes most, ale troll ti zastoupil cestu a nechce tě pustit dál."_w;
-Text nokriz =
+const Text trollmost = "Chtěl jsi projít přes most, ale troll ti zastoupil cestu a nechce tě pustit dál."_w;
+const Text nokriz =
     "Jakmile jsi vstoupil do téhle místnosti, vrhnul se na tebe upír. Nedokázal jsi se mu ubránit!"_w;
-Text dumzamceny = "Chtěl jsi projít dveřmi dovnitř, ale je zamčeno!"_w;
-Text nokutna =
+const Text dumzamceny = "Chtěl jsi projít dveřmi dovnitř, ale je zamčeno!"_w;
+const Text nokutna =
     "Chtěl jsi vejít do kostela, ale místní farář si tě všimnul a vyvedl tě zpět na náves."_w;
-Text nomovezamek =
+const Text nomovezamek =
     "Chtěl jsi projít kolem strážníka do zámku, ale ten tě zastavil a řekl ti, že tam nesmíš."_w;
-Text kralnodrak = "Nemůžeš jít na draka bez králova svolení!"_w;
-Text nokun =
+const Text kralnodrak = "Nemůžeš jít na draka bez králova svolení!"_w;
+const Text nokun =
     "Vydal jsi se na horu pěšky. Cesta byla strmá, a když už jsi byl skoro nahoře, úplně "
     "vyčerpaný jsi uklouzl a zřítil jsi se do propasti. Tady tvá cesta končí..."_w;
 // The closing blank belongs to the text.
-Text nobrneni =
+const Text nobrneni =
     "Statečně jsi se vrhl na draka s diamantovým mečem v ruce. Neměl jsi však nic, co by tě "
     "ochránilo před jeho plameny, a oheň tě spálil. Zemřel jsi jako hrdina, ale cíle jsi "
     "nedosáhl. "_w;
-Text sieg1 =
+const Text sieg1 =
     "Vrhl jsi se na draka s diamantovým mečem v ruce a bojoval jsi jako opravdový hrdina. Drak "
     "na tebe chrlil oheň, ale zlaté brnění tě před jeho plameny spolehlivě chránilo."_w;
-Text sieg2 = "Drak byl silný a tak to byl boj dlouhý a tuhý, ale nakonec jsi zvítězil!"_w;
+const Text sieg2 = "Drak byl silný a tak to byl boj dlouhý a tuhý, ale nakonec jsi zvítězil!"_w;
 
 // ---- The victory screen's score: textend01, the count, then one of the two verdicts ------------------
 
-Text textend01 = "K dokončení hry jsi potřeboval "_w;
+const Text textend01 = "K dokončení hry jsi potřeboval "_w;
 // More than 800 actions.
-Text textend02 =
+const Text textend02 =
     " úkonů. To není špatné, ale pokud si zkusíš hru ještě jednou a budeš víc přemýšlet, "
     "uvidíš, že to příště bude ještě lepší! Jen pamatuj, že člověk nežije pouze hrami a i od "
     "zábavy si musí někdy pořádně odpočinout."_w;
 // 800 actions or fewer.
-Text textend03 =
+const Text textend03 =
     " úkonů. To je úctyhodný výkon a svědčí o tom, že při hraní opravdu uvažuješ. Gratuluji "
     "a přeji ti, aby se ti stejně dařilo i v opravdovém životě, nejen v počítačových hrách. "
     "Hodně štěstí a na shledanou!"_w;
-Text Autor = "Autor"_w;
+const Text Autor = "Autor"_w;
 
 // ---- Go list entries for the three crossings -------------------------------------------------------
 
-Text movestrz = "Přeskočit strž"_w;
-Text movejezero = "Přeplavat jezero"_w;
-Text movemost = "Přejít most"_w;
+const Text movestrz = "Přeskočit strž"_w;
+const Text movejezero = "Přeplavat jezero"_w;
+const Text movemost = "Přejít most"_w;
 
 // ---- The information screen and the end of the story -----------------------------------------------
 
-Text info_text = "INFORMACE O HŘE"_w;
-Text info_popis =
+const Text info_text = "INFORMACE O HŘE"_w;
+const Text info_popis =
     "Jsi Jaromír, jediný syn chudého dřevorubce, který žije se svou rodinou v osamělé "
     "chalupě na kraji lesa. Celé království bývalo šťastné a plné smíchu. Jeho štěstí "
     "pramenilo ze zázračné vody, která vyvěrala za královským zámkem a dodávala lidem zdraví "
@@ -124,8 +124,8 @@ Text info_popis =
     "rytířů už to zkusilo, ale žádný se nevrátil. Pro tebe je to jediná šance, jak navždy "
     "uniknout z chudoby. Tak neváhej, vezmi si na cestu, co se ti bude hodit, a vydej se "
     "zachránit království!"_w;
-Text outro_nadpis = "BLAHOPŘEJI !!!"_w;
-Text outro_text =
+const Text outro_nadpis = "BLAHOPŘEJI !!!"_w;
+const Text outro_text =
     "Zbavil jsi zemi zla, které ji tak dlouho sužovalo. Král Dobroděj ti podle svého slibu "
     "dal polovinu království, ruku své dcery Jasněnky a k tomu jeden ze zázračných pramenů. "
     "Jeho léčivý nápoj vrátil radost všem lidem v zemi. Po králově smrti jsi vládl moudře a "
@@ -133,4 +133,4 @@ Text outro_text =
     "hrdinských činech si lidé v celé zemi vyprávěli ještě dlouhá léta."_w;
 
 // The empty text: clears the text window, and every text a record does without is this one.
-Text notext = ""_w;
+const Text notext = ""_w;
