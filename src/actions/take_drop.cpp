@@ -24,6 +24,17 @@ int pocet_plnych(const int32_t* sloty, int nejvic)
     return n;
 }
 
+// The end of a Take or Drop that moved something: both panels redrawn, one action, the pointer free.
+void po_presunu()
+{
+    rest(500);
+    u_sebe();
+    print_popis();
+    ++ukony;
+    uvolni_mys();
+    unscare_mouse();
+}
+
 std::vector<Text> jmena(const int32_t* sloty, int pocet)
 {
     std::vector<Text> radky;
@@ -71,12 +82,7 @@ void vezmi_pr()
     vloz(ruce(), x);
     if (x == stribrny_retizek) retizek = 1;
     zavri_mezery(veci);
-    rest(500);
-    u_sebe();
-    print_popis();
-    ++ukony;
-    uvolni_mys();
-    unscare_mouse();
+    po_presunu();
 }
 
 void poloz_pr()
@@ -101,11 +107,5 @@ void poloz_pr()
     if (!do_zasoby) vloz(veci, x);
     if (x == stribrny_retizek) retizek = 0;
     zavri_mezery(ruce());
-
-    rest(500);
-    u_sebe();
-    print_popis();
-    ++ukony;
-    uvolni_mys();
-    unscare_mouse();
+    po_presunu();
 }

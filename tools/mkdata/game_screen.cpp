@@ -103,10 +103,7 @@ void crown(BITMAP& b, int cx, int y)
 
 BITMAP draw_game_screen(const Fonts& f)
 {
-    BITMAP b;
-    b.w = 640;
-    b.h = 480;
-    b.pixels.assign(640 * 480, 0);
+    BITMAP b = blank(SCREEN_W, SCREEN_H);
     stone_background(b);
 
     // The four areas the game writes into, framed just outside: the location panel and the text

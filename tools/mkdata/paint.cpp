@@ -53,6 +53,15 @@ int shade(Ramp r, double v, int x, int y)
 
 void put_shade(BITMAP& b, int x, int y, Ramp r, double v) { putpixel(&b, x, y, shade(r, v, x, y)); }
 
+BITMAP blank(int w, int h)
+{
+    BITMAP b;
+    b.w = w;
+    b.h = h;
+    b.pixels.assign(static_cast<size_t>(w) * h, 0);
+    return b;
+}
+
 void hline(BITMAP& b, int x1, int x2, int y, int c) { rectfill(&b, x1, y, x2, y, c); }
 void vline(BITMAP& b, int x, int y1, int y2, int c) { rectfill(&b, x, y1, x, y2, c); }
 

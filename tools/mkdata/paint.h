@@ -32,6 +32,9 @@ double fbm(double x, double y, int octaves, uint32_t seed);
 int shade(Ramp r, double v, int x, int y);
 void put_shade(BITMAP& b, int x, int y, Ramp r, double v);
 
+// A w x h bitmap of colour 0.
+BITMAP blank(int w, int h);
+
 void hline(BITMAP& b, int x1, int x2, int y, int c);
 void vline(BITMAP& b, int x, int y1, int y2, int c);
 void line(BITMAP& b, int x1, int y1, int x2, int y2, int c);

@@ -7,15 +7,6 @@
 
 namespace {
 
-BITMAP blank(int w, int h)
-{
-    BITMAP b;
-    b.w = w;
-    b.h = h;
-    b.pixels.assign(static_cast<size_t>(w) * h, 0);
-    return b;
-}
-
 // A navy band with gold edges, the same in every column modulo 10, so that two strips side by side
 // (the Go popup) join without a seam.
 void strip(BITMAP& b, int x1, int x2)

@@ -323,10 +323,7 @@ void gold_lettering(BITMAP& b, const std::string& ttf, int pixels, const char* a
 
 BITMAP draw_title_scene()
 {
-    BITMAP b;
-    b.w = 640;
-    b.h = 480;
-    b.pixels.assign(640 * 480, 0);
+    BITMAP b = blank(SCREEN_W, SCREEN_H);
     sky(b);
     mountain(b);
     dragon(b, 452, 150);
