@@ -50,15 +50,17 @@ extern std::array<Pozice, pocet_pozic> pozice;
 extern std::array<Vec, pocet_veci> pouvec;
 
 // The player's state and the game's flags.
-extern int32_t act_pos, old_pos, ukony, old_ukony;
-extern std::array<int32_t, 10> predmety;
-extern int32_t poc_predm, obuv, oblek;
+extern int32_t act_pos, old_pos, ukony, old_ukony;  // where he is / was last drawn; actions / last drawn
+extern std::array<int32_t, 10> predmety;             // the inventory slots, packed, 0 = empty
+extern int32_t poc_predm, obuv, oblek;               // usable slots (5 or 10); the shoes and clothes worn
+// The story flags: the boat is free to cross (-1), the wolf follows, the chain is carried, the
+// horse is free, the mother has had her flowers.
 extern int32_t lodka, pes, retizek, kun, mamkakviti;
-extern int32_t is_konec, is_konec1, is_load;
+extern int32_t is_konec, is_konec1, is_load;  // the game ends; the program ends; a load is asked for
 extern int32_t is_game;  // 0 outside a game; in one, the in-game track (1-4) the watcher starts next
-extern int32_t glob1, glob2, ypos;
-extern int32_t mouse_is_click;
-extern int32_t is_soundcard;
+extern int32_t glob1, glob2, ypos;  // the last Hint's and Talk's state; y offset of the last line drawn
+extern int32_t mouse_is_click;      // set by the watcher: the pointer is over a clickable pixel
+extern int32_t is_soundcard;        // the music plays
 
 // The fixed messages, in the order of their block.
 extern const Text neni_nic, vidis_tu, nejde_prozk, nejde_vzit, nemuz_vzit, neni_misto, nic_nemas, vezmi, poloz,
@@ -68,7 +70,7 @@ extern const Text neni_nic, vidis_tu, nejde_prozk, nejde_vzit, nemuz_vzit, neni_
     textend01, textend02, textend03, Autor, movestrz, movejezero, movemost, info_text, info_popis,
     outro_nadpis, outro_text, notext;
 
-// World model.
+// Puts the working tables and the player's state into a new game.
 void data_init();
 // Whether item vec is in one of the usable inventory slots.
 bool nese(int vec);
@@ -105,23 +107,27 @@ extern Module *intromod, *music01, *music02, *music03, *music04;
 // The game's font (object 2 of data.dat).
 const FONT* font2();
 
+// The whole program, start-up to shutdown; returns the exit status.
 int kralovanka_main(int argc, char** argv);
+// Shuts down, writes text to the console and ends the program with status 1.
 [[noreturn]] void exitus(const char* text);
+// The pointer watcher, every 100 ms: sprite, repaint and the next in-game track.
 void mouse_click();
+// The same probe at once where the left button went down, so that a quick press counts.
 void mouse_press();
 // Frees the pointer to the whole screen again, after a popup or an action held it in an area.
 void uvolni_mys();
-void view_intro();
-void view_info();
+void view_intro();  // the title picture
+void view_info();   // the information screen, until the button is pressed
 
 // ---- Game screen -----------------------------------------------------------------------------------
 
-void play_game();
-void konec_fce();
-void print_ukon();
-void pis_text(Text text);
-void print_popis();
-void u_sebe();
+void play_game();           // one game, until Quit, an ending or Load
+void konec_fce();           // the quit confirmation
+void print_ukon();          // the action counter
+void pis_text(Text text);   // a message typed into the text window
+void print_popis();         // the location panel: the description and what lies here
+void u_sebe();              // the inventory panel
 
 // ---- Actions ---------------------------------------------------------------------------------------
 
@@ -131,6 +137,7 @@ enum class Forma { veci, mista };
 // screen under the popup is restored and the pointer is hidden and still confined to the popup.
 int vyber_fce(Text nadpis, const std::vector<Text>& radky, Forma forma);
 
+// The verbs Go, Take, Drop, Examine and Use, each with its choice popup.
 void jdi_do();
 void vezmi_pr();
 void poloz_pr();
@@ -143,11 +150,11 @@ void pouzij_pr();
 int konechrymove();
 // Every item chosen in Use: 0 not concerned, 1 the game has ended, 2 fully handled.
 int konechrypou(int vec);
-void view_outro();
+void view_outro();  // the victory screen and the score, until the button is pressed
 
 // ---- Saved game ------------------------------------------------------------------------------------
 
-void save_game();
-int load_game();
+void save_game();  // the game into save.ulo; the save-error popup when it cannot be written
+int load_game();   // 1 when save.ulo has been put into the world; 0 after the load-error popup
 // Whether load_game would take save.ulo: the same reading and checks, the world left as it is.
 bool lze_nahrat();

@@ -78,7 +78,7 @@ protected:
 
 }  // namespace
 
-TEST_F(Datafile, HoldsTheElevenObjectsOfPart12)
+TEST_F(Datafile, HoldsTheElevenObjectsInTheirKindsAndSizes)
 {
     ASSERT_EQ(d->objects.size(), 11u);
     for (int n : {obj_chyba_load, obj_chyba_save, obj_konec}) {

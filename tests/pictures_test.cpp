@@ -1,5 +1,6 @@
 // The generated pictures, palettes and font: the clickable colour lies exactly where the hit maps
-// expect buttons (DESIGN.md section 3), the panels are clear, and the font fits the game's texts.
+// expect buttons (docs/datafile.md, "Buttons and where they click"), the panels are clear, and the
+// font fits the game's texts.
 #include <gtest/gtest.h>
 
 #include <ft2build.h>

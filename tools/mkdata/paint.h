@@ -55,9 +55,9 @@ void for_polygon(const BITMAP& b, const std::vector<Pt>& pts, F f);
 void text(BITMAP& b, const FONT& f, const char* s, int x, int y, int c, int shadow = -1);
 void text_centre(BITMAP& b, const FONT& f, const char* s, int cx, int y, int c, int shadow = -1);
 
-// A button whose pointer area is a (DESIGN.md section 3): the face covers a exactly, in the clickable
-// colour only within x1+7..x2, y1+7..y2 and in its look-alike elsewhere; the label is centred; a
-// raised three-pixel frame lies just outside a.
+// A button whose pointer area is a (docs/datafile.md, "Buttons and where they click"): the face
+// covers a exactly, in the clickable colour only within x1+7..x2, y1+7..y2 and in its look-alike
+// elsewhere; the label is centred; a raised three-pixel frame lies just outside a.
 void button(BITMAP& b, const FONT& f, const Obdelnik& a, const char* label);
 
 // An ornamental gold frame of the given width just outside the inclusive rectangle (which is left
