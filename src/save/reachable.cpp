@@ -11,35 +11,47 @@
 #include "rovadedu.h"
 
 namespace {
+using enum MistoId;
+using enum VecId;
+
 constexpr int mnoho = 1 << 20;  // copies without a limit
 
 // What the rules' own code does beyond the tables' Use pairings.
 struct Polozeni {
-    int misto, vec;
+    MistoId misto;
+    VecId vec;
 };
 // Fixed things put down: the stone that closes the cave behind the hero, the stone levered off it,
 // the gate that wants the elixir again, the springs fresh again when a filled cup is poured out.
-constexpr Polozeni polozene[] = {{52, 133}, {52, 132}, {36, 101}, {23, 76}, {61, 139}};
+constexpr Polozeni polozene[] = {{vyvysenina, kamen_jeskyne}, {vyvysenina, odvaleny_kamen}, {brana_hradu, brana},
+                                 {u_studanky, studanka}, {u_pramene, pramen}};
 // Things hidden by the rules: the buns mother bakes wait on the table.
-constexpr Polozeni schovane[] = {{2, 37}};  // {the hiding place, the thing}
+struct Schovani {
+    VecId kde, vec;
+};
+constexpr Schovani schovane[] = {{stul, buchty}};
 struct Zdroj {
-    int vec, kolikrat;
+    VecId vec;
+    int kolikrat;
 };
 // Items the rules hand the hero (or put back where they grow): the start, what spent items leave in
 // his hands, the cup emptied and filled again and again, the torch that goes out when left lying, the
 // flowers and brushwood that never run out.
 constexpr Zdroj zdroje_pravidel[] = {
-    {5, 1}, {17, 1}, {20, 1},  // the newspaper, the clogs and the rags of a new game
-    {71, 1}, {86, 1}, {47, 1}, {88, 1}, {22, 1}, {100, 1}, {148, 1}, {151, 1}, {18, 1}, {23, 1}, {159, 1},
-    {24, 1}, {78, mnoho}, {141, mnoho}, {75, mnoho}, {107, mnoho}, {36, mnoho}, {50, mnoho},
-    {51, mnoho},  // the fire by the lime tree goes out into the fireplace
+    {noviny, 1}, {drevaky, 1}, {hadry, 1},  // the newspaper, the clogs and the rags of a new game
+    {bryle, 1}, {kapr, 1}, {pecinka, 1}, {stribrny_retizek, 1}, {kutna, 1}, {elixir, 1}, {kriz, 1},
+    {kriz_posveceny, 1}, {strevice, 1}, {zlate_brneni, 1}, {stribrnaky, 1}, {saty, 1},
+    {hrnicek_vody, mnoho}, {hrnicek_siry, mnoho}, {prazdny_hrnicek, mnoho}, {pochoden, mnoho},
+    {kviti, mnoho}, {klesti, mnoho},
+    {ohniste, mnoho},  // the fire by the lime tree goes out into the fireplace
 };
 // Uses that work again and again: the cup and the elixir keep their pairings.
-constexpr int opakovane[] = {75, 100};
+constexpr VecId opakovane[] = {prazdny_hrnicek, elixir};
 // What can be worn: footwear and clothing.
-constexpr int obuv_od = 16, obuv_do = 19, oblek_od = 20, oblek_do = 24;
-// The way into the cave, opened by a use; a move to 58 ends at 49 (the passage leads into the mine).
-constexpr int pred_jeskyni = 52, jeskyne = 53, presmerovano_z = 58, presmerovano_na = 49, start = 1;
+constexpr int obuv_od = cislo(bagany), obuv_do = cislo(strevice_krasne);
+constexpr int oblek_od = cislo(hadry), oblek_do = cislo(saty);
+// The way into the cave, opened by a use; a move into the passage south ends in the mine.
+constexpr MistoId pred_jeskyni = vyvysenina, presmerovano_z = chodba_do_dolu, presmerovano_na = dul;
 
 struct Pravidla {
     std::array<int, pocet_veci> kopii{};                       // how many copies of each item can exist
@@ -62,22 +74,22 @@ Pravidla odvod()
             }
     for (const Vec& v : pouvec1)
         if (v.skryta != 0) pridej(r.kopii[v.skryta], 1);
-    for (Polozeni s : schovane) {
-        r.schovava[s.misto] = s.vec;
-        pridej(r.kopii[s.vec], 1);
+    for (Schovani s : schovane) {
+        r.schovava[cislo(s.kde)] = cislo(s.vec);
+        pridej(r.kopii[cislo(s.vec)], 1);
     }
     for (int v = 0; v < pocet_veci; ++v) {
         bool znovu = false;
-        for (int o : opakovane) znovu = znovu || o == v;
+        for (VecId o : opakovane) znovu = znovu || v == o;
         for (int k = 0; k < 3; ++k)
             if (pouvec1[v].cil[k] != 0 && pouvec1[v].vysledek[k] != 0)
                 pridej(r.kopii[pouvec1[v].vysledek[k]], znovu ? mnoho : 1);
     }
     for (Zdroj z : zdroje_pravidel) {
-        pridej(r.kopii[z.vec], z.kolikrat);
-        r.v_rukou[z.vec] = true;
+        pridej(r.kopii[cislo(z.vec)], z.kolikrat);
+        r.v_rukou[cislo(z.vec)] = true;
     }
-    for (Polozeni p : polozene) r.kde[p.vec].set(p.misto);
+    for (Polozeni p : polozene) r.kde[cislo(p.vec)].set(cislo(p.misto));
     for (int v = 0; v < pocet_veci; ++v)
         if (!pouvec1[v].pevna) r.v_rukou[v] = true;
 
@@ -104,15 +116,15 @@ Pravidla odvod()
         }
     }
 
-    std::vector<int> fronta = {start};
-    r.dosazitelna.set(start);
+    std::vector<int> fronta = {cislo(chalupa)};
+    r.dosazitelna.set(cislo(chalupa));
     while (!fronta.empty()) {
         const int z = fronta.back();
         fronta.pop_back();
         std::vector<int> kam(pozice1[z].sousede.begin(), pozice1[z].sousede.end());
-        if (z == pred_jeskyni) kam.push_back(jeskyne);
+        if (z == pred_jeskyni) kam.push_back(cislo(jeskyne));
         for (int k : kam) {
-            if (k == presmerovano_z) k = presmerovano_na;
+            if (k == presmerovano_z) k = cislo(presmerovano_na);
             if (k == 0 || r.dosazitelna.test(k)) continue;
             r.dosazitelna.set(k);
             fronta.push_back(k);
