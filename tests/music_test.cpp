@@ -14,6 +14,7 @@
 #include <thread>
 #include <vector>
 
+#include "backend_guard.h"
 #include "platform/headless.h"
 #include "platform/music.h"
 #include "platform/music_internal.h"
@@ -166,7 +167,7 @@ TEST_F(HeadlessMusic, DamagedFilesAreRefused)
 
 TEST(Music, WithoutAnAudioDriverThereIsNoSoundAndNothingPlays)
 {
-    select_backend(Backend::window);
+    ScopedBackend window(Backend::window);
     ScopedEnv driver("SDL_AUDIODRIVER", "no-such-driver");
     EXPECT_LT(install_sound(-1, 0, nullptr), 0);
     EXPECT_LT(install_mod(8), 0);
@@ -176,30 +177,30 @@ TEST(Music, WithoutAnAudioDriverThereIsNoSoundAndNothingPlays)
     EXPECT_EQ(is_mod_playing(), 0);
     destroy_mod(m);
     remove_sound();
-    select_backend(Backend::headless);
 }
 
 // SDL's disk driver writes what the device would have sent to the speakers, as fast as it can: it
 // must be the module rendered once, whole, followed by silence.
 TEST(Music, ThroughSdlTheModulePlaysOnceWhole)
 {
-    select_backend(Backend::window);
     const std::string out = std::string(BINARY_DIR) + "/music_test_disk.raw";
     std::remove(out.c_str());
-    ScopedEnv driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", out), delay("SDL_DISKAUDIODELAY", "0");
-    ASSERT_EQ(install_sound(-1, 0, nullptr), 0);
-    ASSERT_EQ(install_mod(8), 0);
-    Module* m = load_mod(game_file("intro.mod").c_str());
-    ASSERT_NE(m, nullptr);
-    play_mod(m, 0);
-    EXPECT_NE(is_mod_playing(), 0);
-    const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
-    while (is_mod_playing() && std::chrono::steady_clock::now() < give_up)
-        std::this_thread::sleep_for(std::chrono::milliseconds(2));
-    EXPECT_EQ(is_mod_playing(), 0) << "still playing after a minute of writing as fast as it can";
-    destroy_mod(m);
-    remove_sound();
-    select_backend(Backend::headless);
+    {
+        ScopedBackend window(Backend::window);
+        ScopedEnv driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", out), delay("SDL_DISKAUDIODELAY", "0");
+        ASSERT_EQ(install_sound(-1, 0, nullptr), 0);
+        ASSERT_EQ(install_mod(8), 0);
+        Module* m = load_mod(game_file("intro.mod").c_str());
+        ASSERT_NE(m, nullptr);
+        play_mod(m, 0);
+        EXPECT_NE(is_mod_playing(), 0);
+        const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
+        while (is_mod_playing() && std::chrono::steady_clock::now() < give_up)
+            std::this_thread::sleep_for(std::chrono::milliseconds(2));
+        EXPECT_EQ(is_mod_playing(), 0) << "still playing after a minute of writing as fast as it can";
+        destroy_mod(m);
+        remove_sound();
+    }
 
     // What libxmp renders in one pass with the player's settings.
     const std::vector<int16_t> pass = render_pass(game_file("intro.mod"));

@@ -28,7 +28,13 @@ int init()
 
 void exit() {}
 
+int set_gfx_mode() { return 0; }
+
 uint64_t now() { return virtual_now; }
+
+void pointer_moved_by_program() {}
+
+void pointer_range_changed() {}
 
 void rest(int ms)
 {

@@ -70,13 +70,32 @@ uint64_t frames_presented();
 void window_point(int gx, int gy, int& wx, int& wy);
 SDL_Window* the_window();
 }  // namespace window
+// The null drivers: no window to open, no system pointer to move.
 namespace headless_backend {
 int init();
 void exit();
+int set_gfx_mode();
 void rest(int ms);
 void poll();
 uint64_t now();
+void pointer_moved_by_program();
+void pointer_range_changed();
 }  // namespace headless_backend
+
+// The operations each backend answers in its own way, one table for the run, picked by
+// select_backend.
+struct BackendOps {
+    int (*init)();
+    void (*exit)();
+    int (*set_gfx_mode)();
+    void (*rest)(int ms);
+    void (*poll)();
+    uint64_t (*now)();
+    void (*pointer_moved_by_program)();
+    void (*pointer_range_changed)();
+    bool audio;  // a sound device plays the modules; without one they only keep their time
+};
+const BackendOps& backend();
 
 // A quit asked for by a signal; the pumps turn it into QuitRequest.
 void install_signal_handlers();

@@ -11,6 +11,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/internal.h"
 #include "platform/music_internal.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
@@ -87,7 +88,8 @@ void SDLCALL fill_audio(void*, Uint8* stream, int len)
 
 std::vector<std::unique_ptr<Module>> loaded;
 
-bool headless() { return current_backend() == Backend::headless; }
+// The headless backend's modules only keep their time.
+bool without_device() { return !platform_detail::backend().audio; }
 
 void end_player(Module* m)
 {
@@ -114,7 +116,7 @@ void reserve_voices(int, int) {}
 int install_sound(int digi, int, const char*)
 {
     if (sound_installed) return 0;
-    if (headless()) {
+    if (without_device()) {
         sound_installed = true;
         return 0;
     }
@@ -152,7 +154,7 @@ void play_mod(Module* m, int loop)
         DeviceLock lock;
         detach();
     }
-    if (!headless()) {
+    if (!without_device()) {
         // Nobody else touches m now: it is not current, so the callback leaves it alone.
         end_player(m);
         if (xmp_start_player(m->ctx, output_rate, 0) != 0) return;
@@ -172,7 +174,7 @@ void play_mod(Module* m, int loop)
 
 int is_mod_playing()
 {
-    if (playing && headless() && !looping && current != nullptr &&
+    if (playing && without_device() && !looping && current != nullptr &&
         clock_ms() - started_at >= static_cast<uint64_t>(current->duration_ms))
         detach();
     return playing ? 1 : 0;

@@ -116,7 +116,7 @@ void position_mouse(int x, int y)
     mouse_x = x;
     mouse_y = y;
     platform_detail::clamp_pointer();
-    if (current_backend() == Backend::window) platform_detail::window::pointer_moved_by_program();
+    platform_detail::backend().pointer_moved_by_program();
 }
 
 void set_mouse_range(int x1, int y1, int x2, int y2)
@@ -126,7 +126,7 @@ void set_mouse_range(int x1, int y1, int x2, int y2)
     range_x2 = std::clamp(std::max(x1, x2), 0, SCREEN_W - 1);
     range_y2 = std::clamp(std::max(y1, y2), 0, SCREEN_H - 1);
     platform_detail::clamp_pointer();
-    if (current_backend() == Backend::window) platform_detail::window::pointer_range_changed();
+    platform_detail::backend().pointer_range_changed();
 }
 
 void get_mouse_range(int& x1, int& y1, int& x2, int& y2)

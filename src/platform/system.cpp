@@ -5,15 +5,31 @@
 #include "platform/platform.h"
 
 namespace {
-Backend backend = Backend::window;
+namespace win = platform_detail::window;
+namespace null = platform_detail::headless_backend;
+constexpr platform_detail::BackendOps window_ops{
+    win::init, win::exit, win::set_gfx_mode, win::rest, win::poll, win::now,
+    win::pointer_moved_by_program, win::pointer_range_changed, true};
+constexpr platform_detail::BackendOps headless_ops{
+    null::init, null::exit, null::set_gfx_mode, null::rest, null::poll, null::now,
+    null::pointer_moved_by_program, null::pointer_range_changed, false};
+
+Backend chosen = Backend::window;
+const platform_detail::BackendOps* ops = &window_ops;
 volatile std::sig_atomic_t quit_signal = 0;
 
 extern "C" void on_quit_signal(int) { quit_signal = 1; }
 }  // namespace
 
-void select_backend(Backend b) { backend = b; }
+void select_backend(Backend b)
+{
+    chosen = b;
+    ops = b == Backend::window ? &window_ops : &headless_ops;
+}
 
-Backend current_backend() { return backend; }
+Backend current_backend() { return chosen; }
+
+const platform_detail::BackendOps& platform_detail::backend() { return *ops; }
 
 void platform_detail::install_signal_handlers()
 {
@@ -37,15 +53,12 @@ int allegro_init()
 {
     platform_detail::install_signal_handlers();
     platform_detail::reset_pointer();
-    return backend == Backend::window ? platform_detail::window::init() : platform_detail::headless_backend::init();
+    return ops->init();
 }
 
 void allegro_exit()
 {
-    if (backend == Backend::window)
-        platform_detail::window::exit();
-    else
-        platform_detail::headless_backend::exit();
+    ops->exit();
     platform_detail::reset_pointer();
     std::signal(SIGINT, SIG_DFL);
     std::signal(SIGTERM, SIG_DFL);
@@ -58,27 +71,15 @@ void remove_timer() {}
 // A pointing device is always there: the window's pointer, or the headless backend's driver.
 int install_mouse() { return 0; }
 
-int set_gfx_mode_640x480() { return backend == Backend::window ? platform_detail::window::set_gfx_mode() : 0; }
+int set_gfx_mode_640x480() { return ops->set_gfx_mode(); }
 
-void rest(int ms)
-{
-    if (backend == Backend::window)
-        platform_detail::window::rest(ms);
-    else
-        platform_detail::headless_backend::rest(ms);
-}
+void rest(int ms) { ops->rest(ms); }
 
 void poll_mouse()
 {
     platform_detail::poll_begins();
-    if (backend == Backend::window)
-        platform_detail::window::poll();
-    else
-        platform_detail::headless_backend::poll();
+    ops->poll();
     platform_detail::poll_ends();
 }
 
-uint64_t clock_ms()
-{
-    return backend == Backend::window ? platform_detail::window::now() : platform_detail::headless_backend::now();
-}
+uint64_t clock_ms() { return ops->now(); }
