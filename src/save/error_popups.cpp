@@ -1,7 +1,7 @@
 #include "save/error_popups.h"
 
 #include "rovadedu.h"
-#include "screen/modal.h"
+#include "shell/modal.h"
 #include "format/datafile.h"
 
 namespace {

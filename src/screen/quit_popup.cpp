@@ -2,7 +2,7 @@
 #include "platform/platform.h"
 #include "rovadedu.h"
 #include "layout.h"
-#include "screen/modal.h"
+#include "shell/modal.h"
 #include "format/datafile.h"
 
 void konec_fce()

@@ -1,4 +1,4 @@
-#include "screen/modal.h"
+#include "shell/modal.h"
 
 #include "rovadedu.h"
 
