@@ -5,8 +5,11 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <unistd.h>
+
 #include <cstdio>
 #include <cstdlib>
+#include <filesystem>
 #include <string>
 
 #include "game_fixture.h"
@@ -22,8 +25,14 @@ bool on_x() { return std::string(SDL_GetCurrentVideoDriver()) == "x11"; }
 
 // The game screen in a window, the pointer watcher running and its probe answering each press.
 struct WindowGame : GameScreen {
+    // A window.ini of its own, new each time: one left by an earlier run would open the window
+    // where that run left it.
+    const std::filesystem::path config =
+        std::filesystem::temp_directory_path() / ("kralovanka-window-game-" + std::to_string(::getpid()));
     void SetUp() override
     {
+        std::filesystem::remove_all(config);
+        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
         setenv("SDL_VIDEODRIVER", "dummy", 0);  // keeps a driver given from outside
         setenv("SDL_AUDIODRIVER", "dummy", 0);
         backend = Backend::window;
@@ -39,6 +48,7 @@ struct WindowGame : GameScreen {
     {
         set_press_callback(nullptr);
         GameScreen::TearDown();
+        std::filesystem::remove_all(config);
     }
 };
 
