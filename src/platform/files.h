@@ -22,5 +22,7 @@ ReadResult read_regular_file(const std::string& path, size_t max_size, std::vect
 // that was killed are removed after a success. False when anything fails; path is then as it was.
 bool write_file_atomically(const std::string& path, std::span<const uint8_t> bytes);
 
-// The temporary name's shape, "NAME.XXXXXXXX.tmp" beside NAME, for the tests.
+// The temporary name's shape, "NAME.XXXXXXXX.tmp" beside NAME, for the tests and the clean-up.
 bool is_temporary_of(const std::string& file_name, const std::string& name);
+// A fresh temporary name of that shape beside path (files.cpp, shared by the systems' files_*.cpp).
+std::string new_temporary_name(const std::string& path);

@@ -8,16 +8,12 @@
 #include <cerrno>
 #include <cstdio>
 #include <filesystem>
-#include <random>
-#include <string_view>
 
 #include "platform/files.h"
 
 namespace fs = std::filesystem;
 
 namespace {
-constexpr char hex[] = "0123456789abcdef";
-constexpr size_t suffix_length = 8;
 
 // Closes on every way out.
 struct Fd {
@@ -57,11 +53,8 @@ bool same_file(const struct stat& a, const struct stat& b) { return a.st_dev == 
 // and another name is tried.
 int create_temporary(const std::string& path, std::string& name)
 {
-    std::random_device random;
     for (int attempt = 0; attempt < 100; ++attempt) {
-        name = path + '.';
-        for (size_t i = 0; i < suffix_length; ++i) name += hex[random() % 16];
-        name += ".tmp";
+        name = new_temporary_name(path);
         int fd = ::open(name.c_str(), O_WRONLY | O_CREAT | O_EXCL | O_NOFOLLOW | O_CLOEXEC, 0666);
         if (fd < 0) {
             if (errno == EEXIST) continue;
@@ -104,16 +97,6 @@ void flush_folder(const std::string& path)
     if (fd.fd >= 0) ::fsync(fd.fd);
 }
 }  // namespace
-
-bool is_temporary_of(const std::string& file_name, const std::string& name)
-{
-    const size_t n = name.size();
-    if (file_name.size() != n + 1 + suffix_length + 4 || file_name.compare(0, n, name) != 0 || file_name[n] != '.')
-        return false;
-    for (size_t i = 0; i < suffix_length; ++i)
-        if (std::string_view(hex).find(file_name[n + 1 + i]) == std::string_view::npos) return false;
-    return file_name.compare(n + 1 + suffix_length, 4, ".tmp") == 0;
-}
 
 ReadResult read_regular_file(const std::string& path, size_t max_size, std::vector<uint8_t>& out)
 {

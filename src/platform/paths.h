@@ -16,8 +16,11 @@ std::string save_path(bool make_folder);
 // The file that keeps the window's size and place between runs; empty when there is nowhere to keep it.
 std::string window_settings_path(bool make_folder);
 
-// The pieces, for the tests: the installed data folder beside the program (empty when it is not known),
-// and the per-user folders as the environment names them (empty when it names none).
+// Each system's own answers, in src/platform/posix, windows or web (the build compiles one of them):
+// the installed data folder beside the program (empty when it is not known), the per-user folders as
+// the system names them (empty when it names none), and the folder for save.ulo of a game whose data
+// lies in data_folder (empty, in both: the working folder).
 std::string installed_data_folder();
 std::string user_data_folder();
 std::string user_config_folder();
+std::string save_folder(const std::string& data_folder);

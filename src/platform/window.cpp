@@ -333,6 +333,7 @@ int init()
     start_time = Clock::now();
     seed_random(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours turn SIGINT and SIGTERM into the normal shutdown
+    SDL_SetMainReady();  // the programs have their own main, not SDL's wrapper of it (Windows)
     reset_callbacks(0);
     return SDL_Init(0) == 0 ? 0 : -1;
 }
@@ -406,8 +407,12 @@ void poll()
     pump();
     run_due_callbacks(now_ms(), false);
     uint64_t frame_due = present_if_changed();
-    // A held button repeats its action at once, so the loop is not made to wait then.
-    if (mouse_b != 0) return;
+    // A held button repeats its action at once, so the loop is not made to wait then; it only lets
+    // the system run, as a browser delivers the release only while the game yields.
+    if (mouse_b != 0) {
+        SDL_Delay(0);
+        return;
+    }
     wait_until(std::min(next_callback_due(), frame_due));
     run_due_callbacks(now_ms(), false);
     present_if_changed();

@@ -6,6 +6,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/storage.h"
 #include "rovadedu.h"
 #include "save/error_popups.h"
 
@@ -15,7 +16,8 @@
 void save_game()
 {
     const UlozenaHra b = zapis_hru();
-    if (!write_file_atomically(save_path(true), b)) chyba_save();
+    // A save lasts only once the system has kept it (a browser copies it into IndexedDB).
+    if (!write_file_atomically(save_path(true), b) || !keep_written_files()) chyba_save();
 }
 
 namespace {

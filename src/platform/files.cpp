@@ -1,0 +1,28 @@
+// What every system's whole-file code shares: the names of the temporary files a write goes through.
+#include <random>
+#include <string_view>
+
+#include "platform/files.h"
+
+namespace {
+constexpr char hex[] = "0123456789abcdef";
+constexpr size_t suffix_length = 8;
+}  // namespace
+
+std::string new_temporary_name(const std::string& path)
+{
+    std::random_device random;
+    std::string name = path + '.';
+    for (size_t i = 0; i < suffix_length; ++i) name += hex[random() % 16];
+    return name + ".tmp";
+}
+
+bool is_temporary_of(const std::string& file_name, const std::string& name)
+{
+    const size_t n = name.size();
+    if (file_name.size() != n + 1 + suffix_length + 4 || file_name.compare(0, n, name) != 0 || file_name[n] != '.')
+        return false;
+    for (size_t i = 0; i < suffix_length; ++i)
+        if (std::string_view(hex).find(file_name[n + 1 + i]) == std::string_view::npos) return false;
+    return file_name.compare(n + 1 + suffix_length, 4, ".tmp") == 0;
+}

@@ -1,0 +1,104 @@
+// Whole files on Windows: reads of plain disk files only, and replacement by MoveFileEx.
+#include <windows.h>
+
+#include <algorithm>
+#include <filesystem>
+
+#include "platform/files.h"
+
+namespace fs = std::filesystem;
+
+namespace {
+// Closes on every way out.
+struct Handle {
+    HANDLE h;
+    explicit Handle(HANDLE handle) : h(handle) {}
+    ~Handle()
+    {
+        if (h != INVALID_HANDLE_VALUE) CloseHandle(h);
+    }
+    Handle(const Handle&) = delete;
+    Handle& operator=(const Handle&) = delete;
+    bool close()
+    {
+        bool ok = CloseHandle(h) != 0;
+        h = INVALID_HANDLE_VALUE;
+        return ok;
+    }
+};
+
+bool write_all(HANDLE h, const uint8_t* p, size_t n)
+{
+    while (n > 0) {
+        DWORD written = 0;
+        const DWORD part = static_cast<DWORD>(std::min<size_t>(n, 1 << 20));
+        if (!WriteFile(h, p, part, &written, nullptr) || written == 0) return false;
+        p += written;
+        n -= written;
+    }
+    return true;
+}
+
+// The temporaries of writers that died before their rename. A writer keeps its own open and shared
+// with nobody, so one being written cannot be deleted; only in the moment between its close and its
+// rename could another game's clean-up take it, and that writer then reports a failed write.
+void remove_stale_temporaries(const std::string& path)
+{
+    const fs::path p(path);
+    const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+    const std::string base = p.filename().string();
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (is_temporary_of(it->path().filename().string(), base)) DeleteFileA(it->path().string().c_str());
+}
+}  // namespace
+
+ReadResult read_regular_file(const std::string& path, size_t max_size, std::vector<uint8_t>& out)
+{
+    out.clear();
+    const DWORD attributes = GetFileAttributesA(path.c_str());
+    if (attributes == INVALID_FILE_ATTRIBUTES) {
+        const DWORD e = GetLastError();
+        return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND ? ReadResult::missing : ReadResult::failed;
+    }
+    if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ReadResult::not_a_file;
+    Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+                            nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+    if (file.h == INVALID_HANDLE_VALUE) return ReadResult::failed;
+    // A pipe, the console or a device such as NUL is no file to read whole.
+    if (GetFileType(file.h) != FILE_TYPE_DISK) return ReadResult::not_a_file;
+    uint8_t chunk[65536];
+    for (;;) {
+        DWORD n = 0;
+        if (!ReadFile(file.h, chunk, sizeof chunk, &n, nullptr)) return ReadResult::failed;
+        if (n == 0) break;
+        const size_t room = max_size - out.size();
+        out.insert(out.end(), chunk, chunk + std::min<size_t>(room, n));
+        if (n > room) return ReadResult::too_large;
+    }
+    return file.close() ? ReadResult::ok : ReadResult::failed;
+}
+
+bool write_file_atomically(const std::string& path, std::span<const uint8_t> bytes)
+{
+    std::string temporary;
+    HANDLE h = INVALID_HANDLE_VALUE;
+    for (int attempt = 0; attempt < 100 && h == INVALID_HANDLE_VALUE; ++attempt) {
+        temporary = new_temporary_name(path);
+        // CREATE_NEW never opens an existing name; sharing nothing keeps it ours while it is written.
+        h = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return false;
+    }
+    if (h == INVALID_HANDLE_VALUE) return false;
+    Handle file(h);
+    bool ok = write_all(file.h, bytes.data(), bytes.size()) && FlushFileBuffers(file.h) != 0;
+    ok = file.close() && ok;
+    // Write-through: the rename is on the disk when the call returns (Windows flushes no folders).
+    ok = ok && MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    if (!ok) {
+        DeleteFileA(temporary.c_str());
+        return false;
+    }
+    remove_stale_temporaries(path);
+    return true;
+}

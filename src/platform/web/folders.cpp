@@ -1,0 +1,25 @@
+// The browser: the page preloads the game's files into the working folder; the save folder is an
+// IndexedDB file system that the page mounts and reads before the game starts (save_folder.js), and
+// a save lasts only once it has been copied back into IndexedDB. A page keeps no window settings.
+#include <emscripten.h>
+
+#include "platform/paths.h"
+#include "platform/storage.h"
+
+namespace {
+// Resolves to 1 when the copy reached IndexedDB; without IndexedDB nothing can be kept.
+EM_ASYNC_JS(int, copy_save_folder_to_indexeddb, (), {
+    if (!Module.saveFolderInIndexedDB) return 0;
+    return await new Promise((resolve) => FS.syncfs(false, (error) => resolve(error ? 0 : 1)));
+});
+}  // namespace
+
+std::string installed_data_folder() { return {}; }
+
+std::string user_data_folder() { return "/save"; }  // the mount point in save_folder.js
+
+std::string user_config_folder() { return {}; }
+
+std::string save_folder(const std::string&) { return user_data_folder(); }
+
+bool keep_written_files() { return copy_save_folder_to_indexeddb() == 1; }

@@ -1,0 +1,27 @@
+# The Windows edition: the game and the replay tool as static .exe files, packed with data.dat, the
+# modules and a README into kralovanka-windows.zip, which a player unpacks and plays from.
+set(GAME_FILES data.dat kralovanka.png intro.mod music1.mod music2.mod music3.mod music4.mod)
+
+# SDL's flags make a windowed program; the replay tool writes to its console.
+target_link_options(kralovanka-replay PRIVATE -mconsole)
+
+# Windows' own line ends, for Notepad.
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+set(PACKAGE_DIR ${CMAKE_BINARY_DIR}/kralovanka)
+set(ZIP ${CMAKE_BINARY_DIR}/kralovanka-windows.zip)
+set(packed)
+foreach(f ${GAME_FILES})
+  list(APPEND packed ${KRALOVANKA_GAME_FILES}/${f})
+endforeach()
+add_custom_command(OUTPUT ${ZIP}
+  COMMAND ${CMAKE_COMMAND} -E rm -rf ${PACKAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E make_directory ${PACKAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:kralovanka> $<TARGET_FILE:kralovanka-replay> ${packed}
+          ${CMAKE_BINARY_DIR}/README.txt ${PACKAGE_DIR}
+  COMMAND ${CMAKE_COMMAND} -E rm -f ${ZIP}
+  COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip kralovanka
+  DEPENDS kralovanka kralovanka-replay ${packed} ${CMAKE_BINARY_DIR}/README.txt
+  WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
+  COMMENT "Packing kralovanka-windows.zip"
+  VERBATIM)
+add_custom_target(windows_zip ALL DEPENDS ${ZIP})

@@ -1,0 +1,115 @@
+#!/usr/bin/env bash
+# The Windows edition under wine, unpacked from its zip as a player has it:
+#  - kralovanka-replay.exe plays replay scripts with the same trace, exit status and screenshots as
+#    the Linux build;
+#  - in a folder it may not write, the save goes to %APPDATA%\kralovanka and is loaded from there;
+#  - the window game shows its title and starts a game on a click (under Xvfb, driven by xdotool).
+# Usage: run_wine_test.sh LINUX_REPLAY GAME_DIR ZIP OUT_DIR SCRIPT...
+set -euo pipefail
+linux_replay=$1 game=$2 zip=$3 out=$4
+shift 4
+here=$(cd "$(dirname "$0")" && pwd)
+work=$(mktemp -d)
+export WINEPREFIX=$work/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+cleanup() {
+  wineserver -k 2>/dev/null || true
+  rm -rf "$work"
+}
+trap cleanup EXIT
+mkdir -p "$out"
+failed=0
+fail() {
+  echo "FAILED: $*"
+  failed=1
+}
+
+wineboot -i >/dev/null 2>&1
+wineserver -w
+unzip -q "$zip" -d "$work/unpacked"
+[[ -f $work/unpacked/kralovanka/README.txt ]] || fail "the zip has no kralovanka/README.txt"
+
+# A fresh folder for one run: the game's files (linked or copied), less what the script removes.
+folder() {
+  local dir=$1 from=$2 mode=$3 script=$4
+  mkdir -p "$dir"
+  for f in data.dat intro.mod music1.mod music2.mod music3.mod music4.mod; do
+    if [[ $mode == link ]]; then ln -s "$from/$f" "$dir/$f"; else cp "$from/$f" "$dir/$f"; fi
+  done
+  for f in $(sed -n 's/^#remove //p' "$script"); do rm -f "$dir/$f"; done
+}
+
+for script in "$@"; do
+  name=$(basename "$script" .replay)
+  args=$(sed -n 's/^#args //p' "$script")
+  folder "$work/linux-$name" "$game" link "$script"
+  folder "$work/windows-$name" "$work/unpacked/kralovanka" copy "$script"
+  cp "$work/unpacked/kralovanka/kralovanka-replay.exe" "$work/windows-$name/"
+  linux_status=0 windows_status=0
+  # shellcheck disable=SC2086
+  (cd "$work/linux-$name" && "$linux_replay" "$script" $args) >"$work/$name.linux" 2>&1 || linux_status=$?
+  # shellcheck disable=SC2086
+  (cd "$work/windows-$name" && wine ./kralovanka-replay.exe "Z:$script" $args) >"$work/$name.windows" 2>&1 ||
+    windows_status=$?
+  # Windows' console ends its lines with CR LF; the banner's own CRs are dropped on both sides.
+  tr -d '\r' <"$work/$name.linux" >"$work/$name.linux.lf"
+  tr -d '\r' <"$work/$name.windows" >"$work/$name.windows.lf"
+  if ! diff -u "$work/$name.linux.lf" "$work/$name.windows.lf" >"$out/$name.diff"; then
+    fail "$name: the Windows trace differs from Linux (see $out/$name.diff)"
+  elif [[ $linux_status != "$windows_status" ]]; then
+    fail "$name: exit status $windows_status on Windows, $linux_status on Linux"
+  elif [[ $linux_status != 0 ]]; then
+    fail "$name: the script fails on both: $(grep -m1 FAILED "$work/$name.linux" || true)"
+  else
+    rm -f "$out/$name.diff"
+    for shot in "$work/linux-$name"/*.png; do
+      [[ -e $shot ]] || continue
+      cmp -s "$shot" "$work/windows-$name/$(basename "$shot")" ||
+        fail "$name: $(basename "$shot") differs from Linux's"
+    done
+    echo "ok: $name plays the same on Windows ($(wc -l <"$work/$name.linux") trace lines)"
+  fi
+done
+
+# A folder the game may not write: a read-only mount of its own (root writes anywhere else).
+readonly_in() {
+  local dir=$1
+  shift
+  if [[ $(id -u) -eq 0 ]]; then
+    unshare -m sh -c 'mount --bind "$0" "$0" && mount -o remount,ro,bind "$0" "$0" && cd "$0" && exec "$@"' "$dir" "$@"
+  else
+    chmod a-w "$dir"
+    local status=0
+    (cd "$dir" && "$@") || status=$?
+    chmod u+w "$dir"
+    return "$status"
+  fi
+}
+appdata_save="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/kralovanka/save.ulo"
+folder "$work/readonly" "$work/unpacked/kralovanka" copy /dev/null
+cp "$work/unpacked/kralovanka/kralovanka-replay.exe" "$work/readonly/"
+wineserver -k 2>/dev/null || true  # the server starts again inside the mount's namespace
+if ! readonly_in "$work/readonly" wine ./kralovanka-replay.exe "Z:$here/save_elsewhere.replay" >"$work/readonly.log" 2>&1; then
+  fail "save_elsewhere in a read-only folder: $(tr -d '\r' <"$work/readonly.log" | grep -m1 FAILED || tail -n 3 "$work/readonly.log")"
+elif [[ -e $work/readonly/save.ulo ]]; then
+  fail "the save was written into the read-only folder"
+elif [[ $(stat -c %s "$appdata_save" 2>/dev/null) != 768 ]]; then
+  fail "no 768-byte save in %APPDATA%\\kralovanka"
+else
+  echo "ok: from a read-only folder the game saves to and loads from %APPDATA%\\kralovanka"
+fi
+wineserver -k 2>/dev/null || true
+
+# The window: title, then a click on Nová hra starts the game.
+cp -r "$work/unpacked/kralovanka" "$work/window"
+folder "$work/reference" "$game" link /dev/null
+(cd "$work/reference" && "$linux_replay" "$here/window.replay" -nosound >"$work/window.replay.log" 2>&1) ||
+  fail "window.replay: $(grep -m1 FAILED "$work/window.replay.log" || true)"
+if "$here/../run_under_xvfb.sh" "$here/window_test.sh" "$work/window" "$work/reference" "$out" >"$work/window.log" 2>&1; then
+  cat "$work/window.log"
+else
+  cat "$work/window.log"
+  fail "the window game under wine"
+fi
+
+[[ $failed == 0 ]] && echo "Windows edition test passed"
+exit "$failed"

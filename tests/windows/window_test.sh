@@ -1,0 +1,51 @@
+#!/usr/bin/env bash
+# Under an X server of its own: kralovanka.exe in wine shows the title, and a click on Nová hra
+# starts the game; each picture must equal the headless game's shot (window.replay), at the window's
+# whole scale. Screenshots go to OUT_DIR. Usage: window_test.sh GAME_FOLDER REFERENCE_DIR OUT_DIR
+set -euo pipefail
+folder=$1 reference=$2 out=$3
+here=$(cd "$(dirname "$0")" && pwd)
+game=
+trap '[[ -n $game ]] && kill "$game" 2>/dev/null; true' EXIT
+
+# xwdtopnm may write 16 bits a sample (the visual of a window of wine's): brought to 8.
+screenshot() { xwd -root -silent | xwdtopnm 2>/dev/null | pamdepth 255 2>/dev/null >"$1"; }
+for f in title new_game; do pngtopnm "$reference/$f.png" >"$reference/$f.ppm" 2>/dev/null; done
+
+(cd "$folder" && exec wine ./kralovanka.exe) >"$out/window_game.log" 2>&1 &
+game=$!
+window=$(timeout 60 xdotool search --sync --name '^KRALOVANKA$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+# The game's own layout: the largest whole scale that fits, centred.
+scale=$(( WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480 ))
+x0=$(( X + (WIDTH - 640 * scale) / 2 )) y0=$(( Y + (HEIGHT - 480 * scale) / 2 ))
+echo "window ${WIDTH}x${HEIGHT} at $X,$Y: the picture at ${scale}x"
+
+# Waits until the screen shows the reference picture, then keeps the screenshot.
+expect_picture() {
+  local name=$1
+  shift
+  for _ in $(seq 60); do
+    screenshot "$out/$name.ppm"
+    if python3 "$here/same_picture.py" "$out/$name.ppm" "$reference/$name.ppm" "$x0" "$y0" "$scale" "$@" >"$out/$name.why"; then
+      pnmtopng "$out/$name.ppm" >"$out/window_$name.png" 2>/dev/null
+      rm -f "$out/$name.ppm" "$out/$name.why"
+      echo "ok: the window shows $name"
+      return 0
+    fi
+    sleep 0.5
+  done
+  pnmtopng "$out/$name.ppm" >"$out/window_$name.failed.png" 2>/dev/null
+  echo "FAILED: the window does not show $name: $(cat "$out/$name.why")"
+  return 1
+}
+
+xdotool mousemove $(( x0 + 1 )) $(( y0 + 1 ))  # the pointer where the headless game has it: (0, 0)
+expect_picture title 0,0
+# A player's click on Nová hra: a move, a press, 0.2 s, a release.
+xdotool mousemove $(( x0 + 320 * scale )) $(( y0 + 268 * scale ))
+sleep 0.2
+xdotool mousedown 1
+sleep 0.2
+xdotool mouseup 1
+expect_picture new_game 320,268
