@@ -9,13 +9,13 @@ jobs=${2:-1}
 out=$root/build-fuzz
 mkdir -p "$out/corpus" "$out/seeds"
 
-clang++ -std=c++20 -O2 -I"$root/src" -o "$out/mkmusic" "$root"/tools/mkmusic/*.cpp "$root/src/platform/files.cpp" "$root/src/platform/files_posix.cpp"
+clang++ -std=c++20 -O2 -I"$root/src" -o "$out/mkmusic" "$root"/tools/mkmusic/*.cpp "$root/src/platform/files.cpp" "$root/src/platform/posix/files.cpp"
 "$out/mkmusic" "$out/seeds"
 
 clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer \
   -I"$root/src" $(pkg-config --cflags sdl2 libxmp) \
   "$root/bench/fuzz_load_mod.cpp" "$root/src/platform/music.cpp" "$root/src/platform/music_load.cpp" \
-  "$root/src/platform/trace.cpp" "$root/src/platform/files.cpp" "$root/src/platform/files_posix.cpp" \
+  "$root/src/platform/trace.cpp" "$root/src/platform/files.cpp" "$root/src/platform/posix/files.cpp" \
   $(pkg-config --libs sdl2 libxmp) -o "$out/fuzz_load_mod"
 
 cd "$out"
