@@ -5,12 +5,17 @@
 #include <cstddef>
 #include <cstdint>
 
+#include "platform/internal.h"
 #include "platform/music.h"
 #include "platform/music_internal.h"
 #include "platform/platform.h"
 
-// The player asks the platform only these two; the fuzzer runs it as the headless backend.
-Backend current_backend() { return Backend::headless; }
+// The player asks the platform only these two; the fuzzer runs it as a backend with no sound device.
+const platform_detail::BackendOps& platform_detail::backend()
+{
+    static const BackendOps no_device{};
+    return no_device;
+}
 uint64_t clock_ms() { return 0; }
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size)
