@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Fuzzes load_mod for a bounded time: bench/fuzz_load_mod.sh [SECONDS, default 60] [JOBS, default 1].
-# Needs clang++ with libFuzzer (Debian: clang and libclang-rt-14-dev). The corpus starts from the
+# Needs clang++ with libFuzzer (fuzz_common.sh installs it when missing). The corpus starts from the
 # game's own modules, written by a fresh mkmusic; crashes land in build-fuzz/ as crash-* files.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
@@ -8,11 +8,12 @@ seconds=${1:-60}
 jobs=${2:-1}
 out=$root/build-fuzz
 mkdir -p "$out/corpus" "$out/seeds"
+source "$root/bench/fuzz_common.sh"
 
-clang++ -std=c++20 -O2 -I"$root/src" -o "$out/mkmusic" "$root"/tools/mkmusic/*.cpp "$root/src/platform/files.cpp" "$root/src/platform/posix/files.cpp"
+"$cxx" -std=c++20 -O2 -I"$root/src" -o "$out/mkmusic" "$root"/tools/mkmusic/*.cpp "$root/src/platform/files.cpp" "$root/src/platform/posix/files.cpp"
 "$out/mkmusic" "$out/seeds"
 
-clang++ -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer \
+"$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer \
   -I"$root/src" $(pkg-config --cflags sdl2 libxmp) \
   "$root/bench/fuzz_load_mod.cpp" "$root/src/platform/music.cpp" "$root/src/platform/music_load.cpp" \
   "$root/src/platform/trace.cpp" "$root/src/platform/files.cpp" "$root/src/platform/posix/files.cpp" \
