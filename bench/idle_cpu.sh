@@ -10,6 +10,7 @@ trap 'kill "$pid" 2>/dev/null || true; rm -rf "$work"' EXIT
 for f in data.dat intro.mod music1.mod music2.mod music3.mod music4.mod; do ln -s "$game/$f" "$work/$f"; done
 cd "$work"
 export SDL_AUDIODRIVER=${SDL_AUDIODRIVER:-dummy}
+export KRALOVANKA_RECORD=$work/session.replay  # recorded as always, but not into the player's own folder
 xvfb-run -a -s "-screen 0 1920x1080x24" "$game/kralovanka" >/dev/null 2>&1 &
 sleep 4  # start-up and the title's fade-in
 pid=$(pgrep -n -f "$game/kralovanka$" || pgrep -n kralovanka)

@@ -25,7 +25,8 @@ TEST(Paths, PlayerFoldersFollowTheXdgVariablesAndTheHomeFolder)
     };
     const std::string saved_home = std::getenv("HOME") ? std::getenv("HOME") : "";
     for (auto [variable, under_home, folder_of] :
-         {std::tuple{"XDG_DATA_HOME", ".local/share", &user_data_folder}, {"XDG_CONFIG_HOME", ".config", &user_config_folder}}) {
+         {std::tuple{"XDG_DATA_HOME", ".local/share", &user_data_folder}, {"XDG_CONFIG_HOME", ".config", &user_config_folder},
+          {"XDG_STATE_HOME", ".local/state", &user_state_folder}}) {
         for (const Case& c : {Case{"/x/data", "/home/p", "/x/data/kralovanka"},
                               Case{std::nullopt, "/home/p", "/home/p/" + std::string(under_home) + "/kralovanka"},
                               Case{"", "/home/p", "/home/p/" + std::string(under_home) + "/kralovanka"},

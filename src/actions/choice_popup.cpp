@@ -5,6 +5,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "format/datafile.h"
+#include "replay/recorder.h"
 
 namespace {
 OtevrenaVolba otevrena;
@@ -84,6 +85,7 @@ int vyber_fce(Text nadpis, const std::vector<Text>& radky, Forma forma)
         radek = 0;
         while (radek < n && y0 + 69 + rozestup * radek <= mouse_y) ++radek;
     }
+    zaznamenej_volbu(radek);
 
     scare_mouse();
     blit(pod.get(), win_bitmap, 0, 0, r.x0, y0, r.w, h);

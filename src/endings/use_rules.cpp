@@ -2,6 +2,7 @@
 // mother, the stone before the cave, the rat, and the dragon.
 #include "platform/platform.h"
 #include "rovadedu.h"
+#include "shell/modal.h"
 
 namespace {
 using enum MistoId;
@@ -31,8 +32,7 @@ int boj_s_drakem()
     rest(5000);
     view_outro();
     uvolni_mys();
-    do poll_mouse();  // the score stays until the player presses the button
-    while (!(mouse_b & 1));
+    cekej_na_tlacitko();  // the score stays until the player presses the button
     return 1;
 }
 }  // namespace

@@ -5,6 +5,7 @@
 #include "layout.h"
 #include "rovadedu.h"
 #include "shell/lines.h"
+#include "shell/modal.h"
 #include "shell/shell.h"
 
 namespace {
@@ -33,12 +34,6 @@ void odstavec(const char* text)
     }
 }
 
-// Any press of the left button, over a clickable pixel or not.
-void cekej_na_tlacitko()
-{
-    do poll_mouse();
-    while (!(mouse_b & 1));
-}
 }  // namespace
 
 void view_outro()

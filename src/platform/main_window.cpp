@@ -1,9 +1,21 @@
-// The game in a window.
+// The game in a window, its session recorded as a replay script.
+#include <random>
+#include <string>
+#include <vector>
+
 #include "platform/platform.h"
+#include "replay/recorder.h"
 #include "rovadedu.h"
 
 int main(int argc, char** argv)
 {
     select_backend(Backend::window);
-    return kralovanka_main(argc, argv);
+    std::random_device zdroj;
+    const uint32_t seed_hra = zdroj(), seed_titul = zdroj();
+    seed_game_random(seed_hra);
+    seed_title_random(seed_titul);
+    zacni_nahravat(soubor_nahravky(), seed_hra, seed_titul, std::vector<std::string>(argv + 1, argv + argc));
+    const int status = kralovanka_main(argc, argv);
+    skonci_nahravani(status);
+    return status;
 }

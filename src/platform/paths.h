@@ -24,3 +24,5 @@ std::string installed_data_folder();
 std::string user_data_folder();
 std::string user_config_folder();
 std::string save_folder(const std::string& data_folder);
+// Where the recorded sessions go.
+std::string user_state_folder();

@@ -110,6 +110,8 @@ void remove_int(void (*callback)());
 // presents the screen when it changed, and waits for the next event or callback (not while a mouse
 // button is held).
 void poll_mouse();
+// Called at the end of every poll_mouse, in either backend (the session recorder watches the waits).
+void set_poll_observer(void (*observer)());
 // Milliseconds since allegro_init, on the backend's clock (virtual in the headless backend).
 uint64_t clock_ms();
 
@@ -137,8 +139,11 @@ void set_press_callback(void (*callback)());
 // ---- Random numbers --------------------------------------------------------------------------------
 
 // The game's source (what the player sees depends on it) and the title's own, for the intro restart.
-// The window backend seeds both from the clock, the headless backend from its driver.
+// The window game seeds each on its own at start-up, the headless backend's driver from its script.
+// seed_random seeds both from one number.
 void seed_random(uint32_t seed);
+void seed_game_random(uint32_t seed);
+void seed_title_random(uint32_t seed);
 int game_rand();   // 0..32767
 int title_rand();  // 0..32767
 

@@ -18,6 +18,10 @@ void seed_random(uint32_t seed)
     title_state = seed ^ 0x5EEDu;
 }
 
+void seed_game_random(uint32_t seed) { game_state = seed; }
+
+void seed_title_random(uint32_t seed) { title_state = seed; }
+
 int game_rand() { return next(game_state); }
 
 int title_rand() { return next(title_state); }

@@ -17,6 +17,7 @@ constexpr platform_detail::BackendOps headless_ops{
 Backend chosen = Backend::window;
 const platform_detail::BackendOps* ops = &window_ops;
 volatile std::sig_atomic_t quit_signal = 0;
+void (*poll_observer)() = nullptr;
 
 extern "C" void on_quit_signal(int) { quit_signal = 1; }
 }  // namespace
@@ -80,6 +81,9 @@ void poll_mouse()
     platform_detail::poll_begins();
     ops->poll();
     platform_detail::poll_ends();
+    if (poll_observer) poll_observer();
 }
+
+void set_poll_observer(void (*observer)()) { poll_observer = observer; }
 
 uint64_t clock_ms() { return ops->now(); }

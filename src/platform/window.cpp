@@ -331,7 +331,6 @@ namespace platform_detail::window {
 int init()
 {
     start_time = Clock::now();
-    seed_random(static_cast<uint32_t>(std::chrono::system_clock::now().time_since_epoch().count()));
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours turn SIGINT and SIGTERM into the normal shutdown
     SDL_SetMainReady();  // the programs have their own main, not SDL's wrapper of it (Windows)
     reset_callbacks(0);

@@ -97,8 +97,7 @@ public:
     {
         // Seeds before the first poll take effect before the program draws its first number.
         seed_random(1);
-        while (dalsi_ < skript_.radky.size() && skript_.radky[dalsi_].prikaz == Prikaz::seed)
-            seed_random(static_cast<uint32_t>(skript_.radky[dalsi_++].a));
+        while (dalsi_ < skript_.radky.size() && skript_.radky[dalsi_].prikaz == Prikaz::seed) zasej(skript_.radky[dalsi_++]);
 
         select_backend(Backend::headless);
         set_trace_sink([this](const std::string& line) { pis(line); });
@@ -130,6 +129,7 @@ public:
 private:
     void pis(const std::string& line)
     {
+        if (line.rfind("screen ", 0) == 0) novy_obraz_ = true;
         if (!console_at_line_start()) console_write("\n");
         out_ << line << '\n';
         out_.flush();
@@ -156,12 +156,28 @@ private:
             drzi_ = false;
             return;  // and the game gets one pass without a click, as between a player's clicks
         }
+        if (novy_obraz_) {  // a screen just built has its first pass before any click, as in the window
+            novy_obraz_ = false;
+            return;
+        }
         if (clock_ms() < cekej_do_) return;
+        if (opakuj_dal()) return;
         while (dalsi_ < skript_.radky.size()) {
             const Radek& r = skript_.radky[dalsi_++];
             if (proved(r)) return;  // the command gave the program input: the rest waits for the next poll
         }
         throw QuitRequest{};  // the script is used up: as if the window were closed
+    }
+
+    static void zasej(const Radek& r)
+    {
+        const auto seed = static_cast<uint32_t>(r.a);
+        if (r.text == "game")
+            seed_game_random(seed);
+        else if (r.text == "title")
+            seed_title_random(seed);
+        else
+            seed_random(seed);
     }
 
     void klikni(int x, int y)
@@ -174,17 +190,33 @@ private:
         drzi_ = true;
     }
 
+    // The press before a `repeat` once more, while any of its count is left.
+    bool opakuj_dal()
+    {
+        if (opakuj_ == 0) return false;
+        --opakuj_;
+        return proved(*stisk_);
+    }
+
     // Carries out one command; true when it gave the program input (a click, a press, a wait).
     bool proved(const Radek& r)
     {
         switch (r.prikaz) {
-        case Prikaz::click: klikni(static_cast<int>(r.a), static_cast<int>(r.b)); return true;
+        case Prikaz::click:
+            stisk_ = &r;
+            klikni(static_cast<int>(r.a), static_cast<int>(r.b));
+            return true;
         case Prikaz::continue_:
+            stisk_ = &r;
             headless::set_mouse(mouse_x, mouse_y, 1);
             drzi_ = true;
             return true;
+        case Prikaz::repeat:
+            if (!stisk_) selhani(r, "there is no press before it to repeat");
+            opakuj_ = r.a;
+            return opakuj_dal();
         case Prikaz::wait: cekej_do_ = clock_ms() + static_cast<uint64_t>(r.a); return true;
-        case Prikaz::seed: seed_random(static_cast<uint32_t>(r.a)); return false;
+        case Prikaz::seed: zasej(r); return false;
         case Prikaz::shot:
             if (!save_png(r.text, *displayed_screen(), get_palette())) selhani(r, "cannot write " + r.text);
             return false;
@@ -222,6 +254,7 @@ private:
         }
         int x = 0, y = 0;
         if (!najdi_klik(oblast(r), x, y)) selhani(r, "nothing clickable there");
+        stisk_ = &r;
         klikni(x, y);
         return true;
     }
@@ -235,6 +268,9 @@ private:
     std::ostream& out_;
     size_t dalsi_ = 0;
     bool drzi_ = false;
+    bool novy_obraz_ = false;
+    const Radek* stisk_ = nullptr;  // the last press, for `repeat`
+    long opakuj_ = 0;               // how many times it is still to be repeated
     bool selhalo_ = false;
     uint64_t cekej_do_ = 0;
 };

@@ -86,8 +86,17 @@ std::string rozeber(const std::string& line, Radek& r)
         in >> x >> y;
         if (!cislo(x, r.a) || !cislo(y, r.b)) return chybi("X and Y");
         r.prikaz = Prikaz::click;
+    } else if (slovo == "repeat") {
+        in >> x;
+        if (!cislo(x, r.a)) return chybi("a number");
+        r.prikaz = Prikaz::repeat;
     } else if (slovo == "wait" || slovo == "seed") {
         in >> x;
+        // seed N seeds both random sources; seed game N and seed title N one of them.
+        if (slovo == "seed" && (x == "game" || x == "title")) {
+            r.text = x;
+            in >> x;
+        }
         if (!cislo(x, r.a)) return chybi("a number");
         r.prikaz = slovo == "wait" ? Prikaz::wait : Prikaz::seed;
         if (r.prikaz == Prikaz::wait && r.a > nejdelsi_cekani) return "'wait' of more than a day (86400000 ms)";

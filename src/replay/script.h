@@ -7,7 +7,7 @@
 enum class Prikaz {
     title_new, title_load, title_info, title_quit,
     go, take, drop, examine, use, talk, hint, load, save, quit,
-    yes, no, ok, choose, continue_, click, wait, seed, shot,
+    yes, no, ok, choose, continue_, click, repeat, wait, seed, shot,
     expect_screen, expect_pos, expect_ukony, expect_carried, expect_not_carried, expect_worn, expect_lies,
     expect_text, expect_file, expect_exit,
 };
@@ -17,7 +17,7 @@ struct Radek {
     std::string zdroj;   // the line as written, for messages
     Prikaz prikaz{};
     long a = 0, b = 0;   // numbers: coordinates, milliseconds, item, size, K of choose
-    std::string text;    // screen name, file name, substring, label
+    std::string text;    // screen name, file name, substring, label, the source a seed is for
 };
 
 struct Skript {

@@ -1,5 +1,6 @@
 #include "save/error_popups.h"
 
+#include "replay/recorder.h"
 #include "rovadedu.h"
 #include "shell/modal.h"
 #include "format/datafile.h"
@@ -10,6 +11,7 @@ void chyba(const Popup& p, int obrazek)
     rest(200);
     auto pod = ukaz_popup(p, data->bitmap(obrazek));
     cekej_na_klik();
+    zaznamenej_stisk(Stisk::chyba);
     schovej_popup(p, pod.get());  // which frees the pointer again
 }
 }  // namespace

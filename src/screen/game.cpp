@@ -1,6 +1,7 @@
 // One game: the game screen, the loop that maps clicks to actions, and the redraws on change.
 #include "platform/music.h"
 #include "platform/platform.h"
+#include "replay/recorder.h"
 #include "rovadedu.h"
 #include "layout.h"
 #include "save/error_popups.h"
@@ -25,6 +26,7 @@ void postav_obrazovku()
 // The first matching row of the hit map is carried out; false when the click meant nothing.
 bool proved(HerniTlacitko t)
 {
+    if (t != HerniTlacitko::zadne) zaznamenej_stisk(Stisk::hra);
     switch (t) {
     case HerniTlacitko::nahrat:
         // A save that cannot be loaded must not cost the game being played.

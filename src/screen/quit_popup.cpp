@@ -1,5 +1,6 @@
 // The quit confirmation.
 #include "platform/platform.h"
+#include "replay/recorder.h"
 #include "rovadedu.h"
 #include "layout.h"
 #include "shell/modal.h"
@@ -11,7 +12,9 @@ void konec_fce()
     rest(200);
     auto pod = ukaz_popup(p, data->bitmap(obj_konec));
     cekej_na_klik();
-    if (mouse_x >= konec_ano_x1 && mouse_x <= konec_ano_x2) {
+    const bool ano = mouse_x >= konec_ano_x1 && mouse_x <= konec_ano_x2;
+    zaznamenej_stisk(ano ? Stisk::ano : Stisk::ne);
+    if (ano) {
         is_konec = -1;  // the popup stays until the game's fade-out
         uvolni_mys();
     } else {

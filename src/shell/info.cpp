@@ -3,6 +3,7 @@
 
 #include "layout.h"
 #include "platform/platform.h"
+#include "replay/recorder.h"
 #include "rovadedu.h"
 #include "shell/lines.h"
 #include "format/datafile.h"
@@ -30,7 +31,10 @@ void view_info()
     // Any press closes it, clickable pixel or not, even one still held from the click that opened it.
     do {
         poll_mouse();
-        if (mouse_b & 1) break;
+        if (mouse_b & 1) {
+            zaznamenej_stisk(Stisk::kdekoli);
+            break;
+        }
         rest(10);
     } while (true);
     scare_mouse();

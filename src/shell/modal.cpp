@@ -1,5 +1,6 @@
 #include "shell/modal.h"
 
+#include "replay/recorder.h"
 #include "rovadedu.h"
 
 BitmapPtr ukaz_popup(const Popup& p, const BITMAP* obrazek)
@@ -20,6 +21,13 @@ void cekej_na_klik()
 {
     do poll_mouse();
     while (!((mouse_b & 1) && mouse_is_click));
+}
+
+void cekej_na_tlacitko()
+{
+    do poll_mouse();
+    while (!(mouse_b & 1));
+    zaznamenej_stisk(Stisk::kdekoli);
 }
 
 void schovej_popup(const Popup& p, const BITMAP* pod)

@@ -10,5 +10,7 @@
 BitmapPtr ukaz_popup(const Popup& p, const BITMAP* obrazek);
 // Polls until the left button is down over a clickable pixel.
 void cekej_na_klik();
+// Polls until the left button is down, over a clickable pixel or not.
+void cekej_na_tlacitko();
 // Puts back what the popup covered, frees the pointer to the whole screen, pauses 100 ms.
 void schovej_popup(const Popup& p, const BITMAP* pod);

@@ -1,6 +1,7 @@
 // The title screen and its menu: new game, load, information, quit.
 #include "platform/music.h"
 #include "platform/platform.h"
+#include "replay/recorder.h"
 #include "rovadedu.h"
 #include "layout.h"
 #include "format/datafile.h"
@@ -61,6 +62,7 @@ void titulni_smycka()
             nahrat();
             posledni = clock_ms();
         } else if ((mouse_b & 1) && mouse_is_click) {
+            zaznamenej_stisk(Stisk::titul);
             switch (titul_hit(mouse_y)) {
             case TitulniVolba::nova_hra:
                 fade_out(1);

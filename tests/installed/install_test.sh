@@ -30,7 +30,7 @@ cmp "$prefix/share/icons/hicolor/128x128/apps/kralovanka.png" "$prefix/share/kra
 # On an X server: the installed game opens its window from an unrelated folder, with the icon.
 if [[ -n ${DISPLAY:-} ]]; then
   mkdir -p "$prefix/elsewhere"
-  (cd "$prefix/elsewhere" && XDG_CONFIG_HOME=$prefix/config SDL_VIDEODRIVER=x11 exec "$prefix/games/kralovanka" -nosound \
+  (cd "$prefix/elsewhere" && XDG_CONFIG_HOME=$prefix/config XDG_STATE_HOME=$prefix/state SDL_VIDEODRIVER=x11 exec "$prefix/games/kralovanka" -nosound \
     >"$prefix/game.log") &
   game=$!
   window=$(timeout 20 xdotool search --sync --pid "$game" --name '^KRALOVANKA$' | head -1) || fail "no window"
@@ -40,5 +40,6 @@ if [[ -n ${DISPLAY:-} ]]; then
   wait "$game" || fail "the game ended with $?: $(cat "$prefix/game.log")"
   grep -q "KRALOVANKA v.1.0" "$prefix/game.log" || fail "no banner: $(cat "$prefix/game.log")"
   [[ -f $prefix/config/kralovanka/window.ini ]] || fail "no window.ini"
+  grep -qx 'expect screen title' "$prefix/state/kralovanka/last.replay" || fail "no session recorded"
 fi
 echo "install test passed"

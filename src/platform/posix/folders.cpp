@@ -35,6 +35,8 @@ std::string user_data_folder() { return xdg_folder("XDG_DATA_HOME", ".local/shar
 
 std::string user_config_folder() { return xdg_folder("XDG_CONFIG_HOME", ".config"); }
 
+std::string user_state_folder() { return xdg_folder("XDG_STATE_HOME", ".local/state"); }
+
 // An installed game keeps the save in the player's folder; with no home to keep it in, or for a
 // portable game, it stays in the working folder.
 std::string save_folder(const std::string& data_folder) { return data_folder.empty() ? std::string() : user_data_folder(); }

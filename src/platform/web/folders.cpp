@@ -20,6 +20,9 @@ std::string user_data_folder() { return "/save"; }  // the mount point in save_f
 
 std::string user_config_folder() { return {}; }
 
+// No session is recorded in the browser.
+std::string user_state_folder() { return {}; }
+
 std::string save_folder(const std::string&) { return user_data_folder(); }
 
 bool keep_written_files() { return copy_save_folder_to_indexeddb() == 1; }

@@ -42,6 +42,8 @@ std::string user_data_folder()
 
 std::string user_config_folder() { return user_data_folder(); }
 
+std::string user_state_folder() { return user_data_folder(); }
+
 std::string save_folder(const std::string& data_folder)
 {
     static const std::string folder = writable(data_folder) ? data_folder : user_data_folder();

@@ -1,0 +1,207 @@
+// The session recorder. Every line goes to the file at once, so that a crash or a killed process
+// leaves the script up to its last press.
+#include "replay/recorder.h"
+
+#include <cstdio>
+#include <cstdlib>
+#include <memory>
+#include <string_view>
+
+#include "actions/choice_popup.h"
+#include "platform/paths.h"
+#include "platform/platform.h"
+#include "rovadedu.h"
+#include "layout.h"
+#include "screen/text_window.h"
+#include "shell/shell.h"
+
+namespace {
+struct Zavri {
+    void operator()(std::FILE* f) const { std::fclose(f); }
+};
+std::unique_ptr<std::FILE, Zavri> soubor;
+
+// Waits are kept where time changes what the replay shows (the intro's end and its return): on the
+// title and the information screen, from their first poll after the last press or since they came.
+uint64_t ceka_od = 0;
+bool ceka_znamo = false;
+std::string_view obrazovka_dotazu;  // the screen at the last poll
+bool skoncil_titulem = false;       // the last press was Quit on the title, which ends the program
+// A held button makes the game act again at every pass (Save, at once done, a thousand times in a
+// short click): the same press taken again before the button came up is counted, not written.
+std::string posledni_stisk;
+bool drzeno = false;
+long opakovani = 0;
+
+bool ceka_se_na_case()
+{
+    const std::string_view s = aktualni_obrazovka();
+    return s == "title" || s == "info";
+}
+
+void pis(const std::string& radky)
+{
+    std::fputs(radky.c_str(), soubor.get());
+    std::fflush(soubor.get());
+}
+
+void zapis_opakovani()
+{
+    if (opakovani > 0) pis("repeat " + std::to_string(opakovani) + "\n");
+    opakovani = 0;
+}
+
+void pri_dotazu()
+{
+    if (drzeno && !(mouse_b & 1)) {
+        drzeno = false;
+        zapis_opakovani();
+    }
+    if (obrazovka_dotazu != aktualni_obrazovka()) {
+        obrazovka_dotazu = aktualni_obrazovka();
+        ceka_znamo = false;
+    }
+    if (!ceka_znamo && ceka_se_na_case()) {
+        ceka_od = clock_ms();
+        ceka_znamo = true;
+    }
+}
+
+std::string stav()
+{
+    std::string s = std::string("expect screen ") + aktualni_obrazovka() + "\nexpect pos " + std::to_string(act_pos) +
+                    "\nexpect ukony " + std::to_string(ukony) + "\n";
+    for (int32_t vec : ruce())
+        if (vec != 0) s += "expect carried " + std::to_string(vec) + "\n";
+    for (int32_t vec : {obuv, oblek})
+        if (vec != 0) s += "expect worn " + std::to_string(vec) + "\n";
+    // The last message, which also shows that the game's random refusals came back the same.
+    if (const std::string& t = posledni_text(); !t.empty() && t.find('\n') == std::string::npos)
+        s += "expect text " + t + "\n";
+    return s;
+}
+
+std::string jmeno_tlacitka(HerniTlacitko t)
+{
+    switch (t) {
+    case HerniTlacitko::nahrat: return "load";
+    case HerniTlacitko::ulozit: return "save";
+    case HerniTlacitko::konec: return "quit";
+    case HerniTlacitko::pomoc: return "hint";
+    case HerniTlacitko::mluv: return "talk";
+    case HerniTlacitko::jdi: return "go";
+    case HerniTlacitko::vezmi: return "take";
+    case HerniTlacitko::poloz: return "drop";
+    case HerniTlacitko::prozkoumej: return "examine";
+    case HerniTlacitko::pouzij: return "use";
+    case HerniTlacitko::zadne: break;
+    }
+    return "click " + std::to_string(mouse_x) + " " + std::to_string(mouse_y);
+}
+
+std::string jmeno_volby(TitulniVolba v)
+{
+    switch (v) {
+    case TitulniVolba::nova_hra: return "title new";
+    case TitulniVolba::nahrat: return "title load";
+    case TitulniVolba::informace: return "title info";
+    case TitulniVolba::konec: break;
+    }
+    return "title quit";
+}
+
+void zapis_stisk(const std::string& prikaz)
+{
+    const bool znovu = drzeno && prikaz == posledni_stisk;
+    drzeno = true;
+    if (znovu) {
+        ++opakovani;
+        ceka_znamo = false;
+        return;
+    }
+    zapis_opakovani();
+    posledni_stisk = prikaz;
+    std::string s;
+    if (ceka_znamo && ceka_se_na_case() && clock_ms() > ceka_od) s = "wait " + std::to_string(clock_ms() - ceka_od) + "\n";
+    ceka_znamo = false;
+    pis(s + prikaz + "\n");
+}
+}  // namespace
+
+std::filesystem::path soubor_nahravky()
+{
+    if (const char* f = std::getenv("KRALOVANKA_RECORD")) return f;
+    const std::string slozka = user_state_folder();
+    if (slozka.empty()) return {};
+    return std::filesystem::path(slozka) / "last.replay";
+}
+
+bool zacni_nahravat(const std::filesystem::path& cesta, uint32_t seed_hra, uint32_t seed_titul,
+                    const std::vector<std::string>& args)
+{
+    if (cesta.empty()) return false;
+    std::error_code ec;
+    if (cesta.has_parent_path()) std::filesystem::create_directories(cesta.parent_path(), ec);
+    if (cesta.filename() == "last.replay" && std::filesystem::exists(cesta, ec))
+        std::filesystem::rename(cesta, std::filesystem::path(cesta).replace_filename("previous.replay"), ec);
+    soubor.reset(std::fopen(cesta.string().c_str(), "wb"));
+    if (!soubor) return false;
+    ceka_znamo = skoncil_titulem = drzeno = false;
+    opakovani = 0;
+    posledni_stisk.clear();
+    obrazovka_dotazu = {};
+    std::string s = "# A KRALOVANKA session, recorded as it was played: kralovanka-replay FILE plays it again.\n";
+    if (!args.empty()) {
+        s += "#args";
+        for (const auto& a : args) s += " " + a;
+        s += "\n";
+    }
+    pis(s + "seed game " + std::to_string(seed_hra) + "\nseed title " + std::to_string(seed_titul) + "\n");
+    set_poll_observer(pri_dotazu);
+    return true;
+}
+
+void skonci_nahravani(int status)
+{
+    if (!soubor) return;
+    set_poll_observer(nullptr);
+    zapis_opakovani();
+    // A game that ended by itself is followed only by its exit; a closed window by what it reached.
+    if (status != 0 || skoncil_titulem)
+        pis("expect exit " + std::to_string(status) + "\n");
+    else
+        pis(stav());
+    soubor.reset();
+}
+
+void zaznamenej_stisk(Stisk kde)
+{
+    if (!soubor) return;
+    switch (kde) {
+    case Stisk::titul: {
+        const TitulniVolba v = titul_hit(mouse_y);
+        // The last lines the replay can check before the program ends.
+        if (v == TitulniVolba::konec) {
+            zapis_opakovani();
+            pis(stav());
+            skoncil_titulem = true;
+        }
+        zapis_stisk(jmeno_volby(v));
+        return;
+    }
+    case Stisk::hra: zapis_stisk(jmeno_tlacitka(herni_hit(mouse_x, mouse_y))); return;
+    case Stisk::ano: zapis_stisk("yes"); return;
+    case Stisk::ne: zapis_stisk("no"); return;
+    case Stisk::chyba: zapis_stisk("ok"); return;
+    case Stisk::kdekoli: zapis_stisk("continue"); return;
+    }
+}
+
+void zaznamenej_volbu(int radek)
+{
+    if (!soubor) return;
+    const OtevrenaVolba& v = otevrena_volba();
+    std::string prikaz = "choose " + std::to_string(radek);
+    if (radek >= 0 && radek < static_cast<int>(v.rows.size())) prikaz += " " + v.rows[static_cast<size_t>(radek)];
+    zapis_stisk(prikaz);
+}

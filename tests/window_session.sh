@@ -1,0 +1,135 @@
+#!/usr/bin/env bash
+# A session played in the real window with xdotool is recorded, and its recording replays headless to
+# the same state and the same save.ulo; so does a recording cut short by SIGKILL, up to its last press.
+# Usage (under an X server): window_session.sh GAME REPLAY GAME_DIR
+set -euo pipefail
+game=$1 replay=$2 gamedir=$3
+work=$(mktemp -d)
+pid=
+trap '[ -n "$pid" ] && kill -9 "$pid" 2>/dev/null; rm -rf "$work"' EXIT
+
+folder() {  # a player's working folder holding the game's files
+  mkdir -p "$1"
+  for f in data.dat intro.mod music1.mod music2.mod music3.mod music4.mod; do ln -sf "$gamedir/$f" "$1/$f"; done
+}
+fail() { echo "FAIL: $*"; [ -f "$rec" ] && { echo "--- recording:"; cat "$rec"; }; exit 1; }
+
+# The presses recorded so far: the script's lines without comments, seeds, waits, repeats and expectations.
+presses() { grep -Ev '^(#|seed |wait |repeat |expect )' "$rec" 2>/dev/null || true; }
+
+start() {  # start NAME: the game in its own folder, recording into NAME.replay
+  rec=$work/$1.replay
+  folder "$work/$1"
+  (cd "$work/$1" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy KRALOVANKA_RECORD=$rec exec "$game" -nosound) &
+  pid=$!
+  local win=
+  for _ in $(seq 100); do
+    win=$(xdotool search --name '^KRALOVANKA$' 2>/dev/null | head -1) && [ -n "$win" ] && break
+    sleep 0.2
+  done
+  [ -n "$win" ] || fail "no window"
+  for _ in $(seq 50); do
+    eval "$(xdotool getwindowgeometry --shell "$win")"
+    [ "$WIDTH" -ge 640 ] && break
+    sleep 0.2
+  done
+  # The game lies centred in the window at a whole scale.
+  scale=$(( WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480 ))
+  ox=$(( X + (WIDTH - 640 * scale) / 2 )) oy=$(( Y + (HEIGHT - 480 * scale) / 2 ))
+}
+
+# press GX GY WANT [HOLD]: a click at that game pixel (the button held HOLD seconds), until the game
+# has taken it as WANT (a press made while the game is busy may be lost; the recording shows when it
+# was taken).
+press() {
+  local gx=$1 gy=$2 want=$3 hold=${4:-} before
+  before=$(presses | wc -l)
+  for try in 1 2 3 4 5; do
+    [ "$try" = 1 ] || echo "again: $want"
+    xdotool mousemove $(( ox + gx * scale + scale / 2 )) $(( oy + gy * scale + scale / 2 ))
+    sleep 0.4
+    if [ -n "$hold" ]; then
+      xdotool mousedown 1
+      sleep "$hold"
+      xdotool mouseup 1
+    else
+      xdotool click 1
+    fi
+    for _ in $(seq 15); do
+      if [ "$(presses | wc -l)" -gt "$before" ]; then
+        [ "$(presses | sed -n "$((before + 1))p")" = "$want" ] || fail "took '$(presses | tail -1)' for '$want'"
+        sleep 0.5
+        return
+      fi
+      sleep 0.2
+    done
+  done
+  fail "the game never took '$want'"
+}
+
+# A choice popup of n rows stands centred; row k's band is 23 pixels high from 46 under its top.
+row_y() { echo $(( 240 - (25 * $1 + 50) / 2 + 57 + 23 * $2 )); }
+
+new_game_to_the_boots() {
+  press 320 266 "title new"
+  press 318 36 "examine"
+  press 255 "$(row_y 5 0)" "choose 0 noviny"
+  press 45 36 "go"
+  press 255 "$(row_y 2 1)" "choose 1 Před rodnou chalupu"
+  press 117 36 "take"
+  press 255 "$(row_y 3 2)" "choose 2 bagány"
+}
+
+replay_in() {  # replay_in NAME: the recording played headless in a folder of its own
+  folder "$work/$1-replay"
+  (cd "$work/$1-replay" && "$replay" "$rec" -nosound) >"$work/$1-replay.out" || {
+    cat "$work/$1-replay.out"; fail "the replay of $1 failed"; }
+}
+
+# ---- A whole session, ended on the title ----
+start whole
+sleep 3  # the title, faded in, waits: the recording keeps how long
+press 320 340 "title info"
+press 320 240 "continue"
+new_game_to_the_boots
+press 438 36 "use"
+press 255 "$(row_y 2 1)" "choose 1 bagány"
+press 325 67 "hint"
+press 413 455 "quit"
+press 280 265 "no"
+# Held where no text is being typed: the game saves again at every pass until the button comes up.
+press 260 455 "save" 0.3
+press 200 36 "drop"
+press 255 "$(row_y 2 0)" "choose 0 noviny"
+press 106 455 "load"
+press 250 67 "talk"
+press 413 455 "quit"
+press 210 265 "yes"
+press 320 376 "title quit"
+for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+wait "$pid" || fail "the game ended with $?"
+pid=
+grep -q '^wait [0-9]' "$rec" || fail "no wait recorded on the title or the information screen"
+grep -A1 -x 'save' "$rec" | grep -q '^repeat [1-9]' || fail "the held Save is not one line and its repeat"
+grep -qx 'expect exit 0' "$rec" || fail "the recording does not end with the game's exit"
+grep -qx 'expect worn 16' "$rec" || fail "the loaded game's boots are not among the expectations"
+replay_in whole
+cmp "$work/whole/save.ulo" "$work/whole-replay/save.ulo" || fail "the replay's save.ulo differs"
+cat "$rec"
+
+# ---- A session killed with a popup open ----
+start killed
+new_game_to_the_boots
+press 260 455 "save"
+press 325 67 "hint"
+press 45 36 "go"
+kill -9 "$pid"
+wait "$pid" 2>/dev/null || true
+pid=
+[ "$(presses | tail -1)" = "go" ] || fail "the cut recording does not end with its last press"
+! grep -q '^expect' "$rec" || fail "a killed game cannot have written its end"
+# Up to its last press: the boots carried, two actions after them, the Go list open at the door.
+printf 'expect screen game\nexpect pos 3\nexpect ukony 4\nexpect carried 16\n' >>"$rec"
+replay_in killed
+cmp "$work/killed/save.ulo" "$work/killed-replay/save.ulo" || fail "the replay's save.ulo differs"
+echo "both sessions replayed"
