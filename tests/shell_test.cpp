@@ -93,6 +93,7 @@ TEST_F(Program, UnreadableScriptIsRefusedBeforeAnythingRuns)
     };
     for (const Case& c : {Case{"title new\nwait 86400001\n", "of more than a day"},
                           Case{"title new\nwait 99999999999999\n", "of more than a day"},
+                          Case{"title new\nsave\nrepeat 1000001\n", "more than a million presses"},
                           Case{"title new\nexpect pos\0 1\n"s, "NUL byte"},
                           Case{"title\0 new\n"s, "NUL byte"},
                           Case{"title new\n" + long_word + "\n", "unknown command"},

@@ -7,7 +7,8 @@
 
 namespace {
 constexpr long nejdelsi_cekani = 24L * 60 * 60 * 1000;  // a day of game time
-constexpr size_t nejdelsi_ukazka = 200;                // characters of a line quoted in a message
+constexpr long nejvic_opakovani = 1000000;              // a press waits for a watcher tick: about a day
+constexpr size_t nejdelsi_ukazka = 200;                 // characters of a line quoted in a message
 
 // The first 200 characters (UTF-8) of s, marked when cut: a message never repeats a huge line.
 std::string ukazka(const std::string& s)
@@ -90,6 +91,7 @@ std::string rozeber(const std::string& line, Radek& r)
         in >> x;
         if (!cislo(x, r.a)) return chybi("a number");
         r.prikaz = Prikaz::repeat;
+        if (r.a > nejvic_opakovani) return "'repeat' of more than a million presses";
     } else if (slovo == "wait" || slovo == "seed") {
         in >> x;
         // seed N seeds both random sources; seed game N and seed title N one of them.
