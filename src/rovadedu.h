@@ -134,7 +134,7 @@ void u_sebe();              // the inventory panel
 // The two forms of the choice popup: 150 wide for items, 300 wide for the Go list.
 enum class Forma { veci, mista };
 // Shows the title and the rows, waits for a click on a row and returns its index; on return the
-// screen under the popup is restored and the pointer is hidden and still confined to the popup.
+// screen under the popup is restored, and the pointer is hidden and free to go anywhere again.
 int vyber_fce(Text nadpis, const std::vector<Text>& radky, Forma forma);
 
 // The verbs Go, Take, Drop, Examine and Use, each with its choice popup.

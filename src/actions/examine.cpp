@@ -36,6 +36,5 @@ void prozkoum_pr()
     }
     rest(200);
     ++ukony;
-    uvolni_mys();
     unscare_mouse();
 }

@@ -41,7 +41,6 @@ void jdi_do()
     if (konechrymove()) {
         rest(300);
         ++ukony;
-        uvolni_mys();
         is_konec = -1;
         rest(3000);
         unscare_mouse();
@@ -49,6 +48,5 @@ void jdi_do()
     }
     ++ukony;
     rest(500);
-    uvolni_mys();
     unscare_mouse();
 }

@@ -31,7 +31,6 @@ void po_presunu()
     u_sebe();
     print_popis();
     ++ukony;
-    uvolni_mys();
     unscare_mouse();
 }
 
@@ -61,7 +60,6 @@ void vezmi_pr()
     if (pouvec[x].pevna) {  // persons, furniture, scenery
         pis_text(se_jmenem(nevezmes, x).c_str());
         rest(500);
-        uvolni_mys();
         unscare_mouse();
         return;
     }
@@ -73,7 +71,6 @@ void vezmi_pr()
         pis_text(predmet(zlatohrivak).pouzij_text[0]);
         rest(500);
         print_popis();
-        uvolni_mys();
         unscare_mouse();
         return;
     }

@@ -177,7 +177,6 @@ void pouzij_pr()
     if (int konec = konechrypou(vec)) {
         rest(300);
         ++ukony;
-        uvolni_mys();
         if (konec == 1) {
             is_konec = -1;
             if (vec != mec) rest(3000);  // the dragon fight has made its own pauses
@@ -194,7 +193,4 @@ void pouzij_pr()
 
     rest(200);
     ++ukony;
-    scare_mouse();
-    uvolni_mys();
-    unscare_mouse();
 }
