@@ -96,7 +96,7 @@ std::string jmeno_tlacitka(HerniTlacitko t)
     case HerniTlacitko::pouzij: return "use";
     case HerniTlacitko::zadne: break;
     }
-    return "click " + std::to_string(mouse_x) + " " + std::to_string(mouse_y);
+    return {};
 }
 
 std::string jmeno_volby(TitulniVolba v)
@@ -174,22 +174,27 @@ void skonci_nahravani(int status)
     soubor.reset();
 }
 
+void zaznamenej_titul(TitulniVolba v)
+{
+    if (!soubor) return;
+    // The last lines the replay can check before the program ends.
+    if (v == TitulniVolba::konec) {
+        zapis_opakovani();
+        pis(stav());
+        skoncil_titulem = true;
+    }
+    zapis_stisk(jmeno_volby(v));
+}
+
+void zaznamenej_tlacitko(HerniTlacitko t)
+{
+    if (soubor) zapis_stisk(jmeno_tlacitka(t));
+}
+
 void zaznamenej_stisk(Stisk kde)
 {
     if (!soubor) return;
     switch (kde) {
-    case Stisk::titul: {
-        const TitulniVolba v = titul_hit(mouse_y);
-        // The last lines the replay can check before the program ends.
-        if (v == TitulniVolba::konec) {
-            zapis_opakovani();
-            pis(stav());
-            skoncil_titulem = true;
-        }
-        zapis_stisk(jmeno_volby(v));
-        return;
-    }
-    case Stisk::hra: zapis_stisk(jmeno_tlacitka(herni_hit(mouse_x, mouse_y))); return;
     case Stisk::ano: zapis_stisk("yes"); return;
     case Stisk::ne: zapis_stisk("no"); return;
     case Stisk::chyba: zapis_stisk("ok"); return;

@@ -8,6 +8,8 @@
 #include <string>
 #include <vector>
 
+#include "layout.h"
+
 // Where the session goes: KRALOVANKA_RECORD when it is set (set but empty: nowhere, an empty path),
 // else last.replay in ${XDG_STATE_HOME:-~/.local/state}/kralovanka.
 std::filesystem::path soubor_nahravky();
@@ -20,9 +22,10 @@ bool zacni_nahravat(const std::filesystem::path& soubor, uint32_t seed_hra, uint
 void skonci_nahravani(int status);
 
 // What a press the game acts on meant, told by the loop that took it; the pointer is where it was.
+// The title's bands and the game screen's buttons come as the loop has read them off the hit map.
+void zaznamenej_titul(TitulniVolba v);
+void zaznamenej_tlacitko(HerniTlacitko t);  // a button (never zadne: a click on nothing is not acted on)
 enum class Stisk {
-    titul,    // the title menu, by the band
-    hra,      // a button of the game screen
     ano, ne,  // the quit confirmation
     chyba,    // the button of the load-error or save-error popup
     kdekoli,  // anywhere, clickable or not: the information and victory screens

@@ -26,7 +26,7 @@ void postav_obrazovku()
 // The first matching row of the hit map is carried out; false when the click meant nothing.
 bool proved(HerniTlacitko t)
 {
-    if (t != HerniTlacitko::zadne) zaznamenej_stisk(Stisk::hra);
+    if (t != HerniTlacitko::zadne) zaznamenej_tlacitko(t);
     switch (t) {
     case HerniTlacitko::nahrat:
         // A save that cannot be loaded must not cost the game being played.

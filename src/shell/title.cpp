@@ -62,8 +62,9 @@ void titulni_smycka()
             nahrat();
             posledni = clock_ms();
         } else if ((mouse_b & 1) && mouse_is_click) {
-            zaznamenej_stisk(Stisk::titul);
-            switch (titul_hit(mouse_y)) {
+            const TitulniVolba volba = titul_hit(mouse_y);
+            zaznamenej_titul(volba);
+            switch (volba) {
             case TitulniVolba::nova_hra:
                 fade_out(1);
                 data_init();
