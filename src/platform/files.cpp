@@ -1,6 +1,8 @@
 // What every system's whole-file code shares: the names of the temporary files a write goes through.
+#include <filesystem>
 #include <random>
 #include <string_view>
+#include <system_error>
 
 #include "platform/files.h"
 
@@ -25,4 +27,17 @@ bool is_temporary_of(const std::string& file_name, const std::string& name)
     for (size_t i = 0; i < suffix_length; ++i)
         if (std::string_view(hex).find(file_name[n + 1 + i]) == std::string_view::npos) return false;
     return file_name.compare(n + 1 + suffix_length, 4, ".tmp") == 0;
+}
+
+std::vector<std::string> temporaries_of(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    const fs::path p(path);
+    const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
+    const std::string base = p.filename().string();
+    std::vector<std::string> found;
+    std::error_code ec;
+    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
+        if (is_temporary_of(it->path().filename().string(), base)) found.push_back(it->path().string());
+    return found;
 }

@@ -1,7 +1,7 @@
 // Whole files read and written safely: nothing that is not a plain file is ever waited on, and a file
 // that is replaced is always either all old or all new, even across a crash or a power cut. This is
-// the one place that knows how the operating system does that; other platforms bring their own
-// files_*.cpp behind the same two calls.
+// the one place that knows how the operating system does that: each system brings its own files.cpp
+// (src/platform/posix, windows) behind the same two calls.
 #pragma once
 
 #include <cstddef>
@@ -24,5 +24,7 @@ bool write_file_atomically(const std::string& path, std::span<const uint8_t> byt
 
 // The temporary name's shape, "NAME.XXXXXXXX.tmp" beside NAME, for the tests and the clean-up.
 bool is_temporary_of(const std::string& file_name, const std::string& name);
-// A fresh temporary name of that shape beside path (files.cpp, shared by the systems' files_*.cpp).
+// A fresh temporary name of that shape beside path (shared by every system's files.cpp).
 std::string new_temporary_name(const std::string& path);
+// The files of that shape beside path now, for the clean-up after a write.
+std::vector<std::string> temporaries_of(const std::string& path);

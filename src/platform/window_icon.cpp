@@ -4,14 +4,18 @@
 
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/window_settings.h"
 
 void platform_detail::window::show_icon(SDL_Window* w)
 {
+    // Read as the game's other files are, so that nothing but a plain file is waited on.
+    std::vector<uint8_t> png;
+    if (read_regular_file(data_path("kralovanka.png"), 1 << 20, png) != ReadResult::ok) return;  // no icon, no harm
     png_image image{};
     image.version = PNG_IMAGE_VERSION;
-    if (!png_image_begin_read_from_file(&image, data_path("kralovanka.png").c_str())) return;  // no icon, no harm
+    if (!png_image_begin_read_from_memory(&image, png.data(), png.size())) return;
     if (image.width == 0 || image.width > 512 || image.height != image.width) {
         png_image_free(&image);
         return;

@@ -47,8 +47,8 @@ bool platna_hra(const UlozenaHra& b)
 {
     uint8_t k = kontrola(b);
     if (b[767] != k && b[766] != (k ^ maska)) return false;
-    auto misto = [](int v) { return v <= 80; };
-    auto vec = [](int v) { return v <= 176; };
+    auto misto = [](int v) { return v < pocet_pozic; };
+    auto vec = [](int v) { return v < pocet_veci; };
     if (!misto(b[0]) || b[1] < 1 || !misto(b[1]) || !vec(b[2]) || !vec(b[3])) return false;
     if (b[4] < 1 || b[4] > 10) return false;
     for (int i = 0; i < 10; ++i)

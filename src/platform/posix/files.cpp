@@ -73,13 +73,7 @@ int create_temporary(const std::string& path, std::string& name)
 // (This writer's own has been renamed already.)
 void remove_stale_temporaries(const std::string& path)
 {
-    const fs::path p(path);
-    const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
-    const std::string base = p.filename().string();
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec)) {
-        const fs::path entry = it->path();
-        if (!is_temporary_of(entry.filename().string(), base)) continue;
+    for (const std::string& entry : temporaries_of(path)) {
         Fd fd(::open(entry.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
         struct stat held {}, there {};
         if (fd.fd < 0 || ::fstat(fd.fd, &held) != 0 || !S_ISREG(held.st_mode)) continue;

@@ -2,11 +2,8 @@
 #include <windows.h>
 
 #include <algorithm>
-#include <filesystem>
 
 #include "platform/files.h"
-
-namespace fs = std::filesystem;
 
 namespace {
 // Closes on every way out.
@@ -44,12 +41,7 @@ bool write_all(HANDLE h, const uint8_t* p, size_t n)
 // rename could another game's clean-up take it, and that writer then reports a failed write.
 void remove_stale_temporaries(const std::string& path)
 {
-    const fs::path p(path);
-    const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
-    const std::string base = p.filename().string();
-    std::error_code ec;
-    for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (is_temporary_of(it->path().filename().string(), base)) DeleteFileA(it->path().string().c_str());
+    for (const std::string& entry : temporaries_of(path)) DeleteFileA(entry.c_str());
 }
 }  // namespace
 
