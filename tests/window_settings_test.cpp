@@ -55,7 +55,7 @@ struct Settings : ::testing::Test {
     static Place now()
     {
         Place p;
-        SDL_Window* w = platform_detail::window::opened_window();
+        SDL_Window* w = platform_detail::window::the_window();
         SDL_GetWindowPosition(w, &p.x, &p.y);
         SDL_GetWindowSize(w, &p.w, &p.h);
         // Where no window manager runs, the window is made borderless and as large as the display.

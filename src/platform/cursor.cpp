@@ -43,7 +43,6 @@ const Made* make(const BITMAP& s, int scale, const PALETTE& p)
         if (m.cursor && m.same(s, scale, p)) return &m;
     Made& m = made[oldest];
     oldest = (oldest + 1) % made.size();
-    if (&m == in_use) in_use = nullptr;  // replaced below; SDL keeps showing it until the next set
     SDL_Surface* image = SDL_CreateRGBSurfaceWithFormat(0, s.w * scale, s.h * scale, 32, SDL_PIXELFORMAT_ARGB8888);
     if (!image) return nullptr;
     for (int y = 0; y < image->h; ++y) {
@@ -84,7 +83,7 @@ bool show(const BITMAP* sprite, bool visible, int scale)
         cursor_visible = false;
         return false;
     }
-    if (m != in_use || SDL_GetCursor() != m->cursor) SDL_SetCursor(m->cursor);
+    if (SDL_GetCursor() != m->cursor) SDL_SetCursor(m->cursor);
     in_use = m;
     if (!cursor_visible) SDL_ShowCursor(SDL_ENABLE);
     cursor_visible = true;

@@ -165,7 +165,7 @@ void keep_minimum_size(int w, int h)
 }
 
 // Returns true for a button press, after which the caller stops reading events for this pass, so
-// that a press and its release in one batch are still seen as a press.
+// that two clicks in one batch reach the game as two presses.
 bool handle(const SDL_Event& e)
 {
     switch (e.type) {
@@ -369,9 +369,7 @@ int set_gfx_mode()
     if (!sdl_window) return -1;
     SDL_SetWindowMinimumSize(sdl_window, SCREEN_W, SCREEN_H);  // the picture is never scaled below 1x
     show_icon(sdl_window);
-    Place windowed = place;  // a remembered fullscreen is made by the toggle, which knows a missing window manager
-    windowed.fullscreen = false;
-    window_opened(sdl_window, windowed);  // after the minimum size, which would take a fullscreen size as the window's
+    window_opened(sdl_window, place);  // after the minimum size, which would take a fullscreen size as the window's
     renderer = SDL_CreateRenderer(sdl_window, -1, 0);
     if (!renderer) return -1;
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);

@@ -131,11 +131,7 @@ void window_opened(SDL_Window* w, const Place& opened)
     windowed = opened;
     remember_windowed(w);
     SDL_AddEventWatch(follow, nullptr);
-    // Made as a window first, so that leaving fullscreen returns to the remembered one.
-    if (opened.fullscreen) SDL_SetWindowFullscreen(w, SDL_WINDOW_FULLSCREEN_DESKTOP);
 }
-
-SDL_Window* opened_window() { return followed; }
 
 void leave_fullscreen(SDL_Window* w)
 {

@@ -27,14 +27,13 @@ bool on_a_display(const Place& p, const std::vector<Area>& displays);
 // The hooks of the window backend. How to open the window: the remembered place and size when there
 // is one (centred when it is off every display), else the default size, centred.
 Place opening_place(int default_w, int default_h, bool& centred);
-// After the window is made where opening_place said (and as a window): it goes fullscreen if it was,
-// and from now on its windowed place is followed.
+// After the window is made where opening_place said, as a window (a remembered fullscreen is made by
+// the backend's toggle, which knows a missing window manager): from now on its windowed place is
+// followed.
 void window_opened(SDL_Window* w, const Place& opened);
 // Back from fullscreen to the window's remembered place and size, also where no window manager does it.
 void leave_fullscreen(SDL_Window* w);
 // At shutdown, before the window goes: the file is written whole.
 void window_closing(SDL_Window* w);
 void show_icon(SDL_Window* w);
-// The window between window_opened and window_closing (for the tests), else null.
-SDL_Window* opened_window();
 }  // namespace platform_detail::window
