@@ -7,8 +7,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "colors.h"
-#include "pictures.h"
 
 namespace {
 // The square of the title landscape that holds the castle, from the finials to the foot of its hill.
@@ -18,10 +16,8 @@ constexpr int crop_x = 50, crop_y = 70, crop_side = 204;
 double overlap(int i, double a, double b) { return std::max(0.0, std::min<double>(i + 1, b) - std::max<double>(i, a)); }
 }  // namespace
 
-std::vector<uint32_t> draw_icon(int size)
+std::vector<uint32_t> draw_icon(const BITMAP& scene, const PALETTE& pal, int size)
 {
-    const BITMAP scene = draw_title_scene();
-    const PALETTE pal = make_palette();
     const double step = double(crop_side) / size, radius = size / 8.0;
     std::vector<uint32_t> out(static_cast<size_t>(size) * size);
     for (int oy = 0; oy < size; ++oy)

@@ -74,11 +74,12 @@ int main(int argc, char** argv)
                         return 1;
                     }
                 }
+        const BITMAP scene = icon_dir.empty() ? BITMAP{} : draw_title_scene();
         for (int size : icon_sizes) {
             if (icon_dir.empty()) break;
             std::string folder = icon_dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
             std::filesystem::create_directories(folder);
-            if (!save_icon_png(folder + "/kralovanka.png", draw_icon(size), size)) {
+            if (!save_icon_png(folder + "/kralovanka.png", draw_icon(scene, pal, size), size)) {
                 std::fprintf(stderr, "mkdata: cannot write the icon in %s\n", folder.c_str());
                 return 1;
             }

@@ -2,10 +2,9 @@
 # server can serve. data.dat and the modules are preloaded into the root of the in-memory file
 # system, which is the game's working folder.
 set(SITE_DIR ${CMAKE_BINARY_DIR}/site)
-set(GAME_FILES data.dat intro.mod music1.mod music2.mod music3.mod music4.mod)
 
 set(preload)
-foreach(f ${GAME_FILES})
+foreach(f ${GAME_FILE_NAMES})
   list(APPEND preload "SHELL:--preload-file ${KRALOVANKA_GAME_FILES}/${f}@/${f}")
 endforeach()
 
@@ -28,7 +27,7 @@ target_link_options(kralovanka PRIVATE
   "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/save_folder.js"
   ${preload})
 set_property(TARGET kralovanka APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/save_folder.js)
-foreach(f ${GAME_FILES})
+foreach(f ${GAME_FILE_NAMES})
   set_property(TARGET kralovanka APPEND PROPERTY LINK_DEPENDS ${KRALOVANKA_GAME_FILES}/${f})
 endforeach()
 

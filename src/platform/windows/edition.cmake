@@ -1,6 +1,6 @@
 # The Windows edition: the game and the replay tool as static .exe files, packed with data.dat, the
 # modules and a README into kralovanka-windows.zip, which a player unpacks and plays from.
-set(GAME_FILES data.dat kralovanka.png intro.mod music1.mod music2.mod music3.mod music4.mod)
+set(GAME_FILES ${GAME_FILE_NAMES} kralovanka.png)
 
 # SDL's flags make a windowed program; the replay tool writes to its console.
 target_link_options(kralovanka-replay PRIVATE -mconsole)
