@@ -7,11 +7,14 @@ root=$(cd "$(dirname "$0")/.." && pwd)
 seconds=${1:-60}
 jobs=${2:-1}
 out=$root/build-fuzz
+build=${BUILD_DIR:-$root/build}
 mkdir -p "$out/corpus" "$out/seeds"
 source "$root/bench/fuzz_common.sh"
 
-"$cxx" -std=c++20 -O2 -I"$root/src" -o "$out/mkmusic" "$root"/tools/mkmusic/*.cpp "$root/src/platform/files.cpp" "$root/src/platform/posix/files.cpp"
-"$out/mkmusic" "$out/seeds"
+# The seeds come from the project's own mkmusic, built as the game's build makes it.
+cmake -S "$root" -B "$build" -DCMAKE_BUILD_TYPE=Release >/dev/null
+cmake --build "$build" --target mkmusic -j "$(nproc)" >/dev/null
+"$build/tools/mkmusic/mkmusic" "$out/seeds"
 
 "$cxx" -std=c++20 -O1 -g -fsanitize=fuzzer,address,undefined -fno-omit-frame-pointer \
   -I"$root/src" $(pkg-config --cflags sdl2 libxmp) \
