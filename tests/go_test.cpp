@@ -99,7 +99,7 @@ TEST_F(Go, EveryChosenMoveCostsOneAction)
         {"refused", 67, 1, 0, 67, 0, "Chtěl jsi vejít do kostela"},
         {"redirected into the mine", 57, 1, 60, 49, 0, ""},
         {"redirected, no mask", 57, 1, 0, 49, -1, "Vstoupil jsi do dolu"},
-        {"deadly", 9, 1, 0, 10, -1, "Rozběhl jsi se"},
+        {"deadly", 9, 1, 0, 10, -1, "Rozběhl ses"},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.co);

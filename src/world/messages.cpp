@@ -25,13 +25,13 @@ const Text nejde_pouzit = "Nechápu, jak můžeš chtít něco použít, když u
 // ---- Deaths and refusals of the moves and uses, and the fight with the dragon -------------------------
 
 const Text nepreskoc =
-    "Rozběhl jsi se a zkusil strž přeskočit. Druhý okraj byl ale příliš daleko, nedoskočil jsi "
+    "Rozběhl ses a zkusil strž přeskočit. Druhý okraj byl ale příliš daleko, nedoskočil jsi "
     "a pád do hloubky jsi nemohl přežít..."_w;
 const Text noobuv =
     "Pokusil jsi přejít roklinu po spadlém stromě, ale uklouzl jsi a spadl do bezedné hloubky. "
     "Pád jsi nemohl přežít..."_w;
 const Text noplav =
-    "Rozhodl jsi se jezero přeplavat. Protější břeh byl ale mnohem dál, než se zdálo. V "
+    "Rozhodl ses jezero přeplavat. Protější břeh byl ale mnohem dál, než se zdálo. V "
     "polovině cesty tě opustily síly, voda se nad tebou zavřela a utonul jsi. Teď už "
     "království nezachráníš..."_w;
 const Text konec_cert =
@@ -41,17 +41,17 @@ const Text konec_obr =
     "Prošel jsi bránou do hradu. Hned za ní na tebe číhal obr. Sevřel tě v dlani jako hračku "
     "a mrštil tebou do propasti za hradem..."_w;
 const Text no_unif =
-    "Snažil jsi se prodrat trnitým křovím, ale trny ti roztrhaly šaty i kůži. Rány se ti "
+    "Snažil ses prodrat trnitým křovím, ale trny ti roztrhaly šaty i kůži. Rány se ti "
     "zanítily a zanedlouho jsi zemřel na otravu krve..."_w;
 const Text no_retiz =
-    "Vydal jsi se pod bránu, ale jakmile jsi vstoupil pod její oblouk, zřítila se na tebe ostrá "
+    "Vydal ses k bráně, ale jakmile jsi vstoupil pod její oblouk, zřítila se na tebe ostrá "
     "mříž a probodla tě. Byla to aspoň rychlá smrt..."_w;
 const Text no_mapa =
     "Vešel jsi do neznámé pouště. Bloudil jsi dlouho a cestu zpět jsi už nenašel. "
     "Zemřel jsi žízní a vyčerpáním."_w;
 const Text no_maska =
     "Vstoupil jsi do dolu. Plyn, který tu unikal, tě okamžitě omámil. Upadl jsi do bezvědomí "
-    "a už jsi se neprobral. Tvůj život skončil v temném dole..."_w;
+    "a už ses neprobral. Tvůj život skončil v temném dole..."_w;
 
 const Text no_pes = "Ihned, jak se objevil větší otvor v jeskyni, vyběhla z ní příšera a na místě tě roztrhala."_w;
 const Text yes_pes =
@@ -65,7 +65,7 @@ const Text smrt_krysy =
     "Hodil jsi kryse maso. Jeho zápach přilákal další krysy. Jakmile sežraly maso, vrhly se "
     "na tebe. Neměl jsi jak uniknout..."_w;
 const Text no_pochod =
-    "Byla tu tma jako v pytli. Šlápl jsi do hluboké jámy a zlomil jsi si nohu. Ven jsi se už "
+    "Byla tu tma jako v pytli. Šlápl jsi do hluboké jámy a zlomil sis nohu. Ven ses už "
     "nedostal a pomalu jsi tam umíral, sám a opuštěný..."_w;
 const Text trollmost = "Chtěl jsi projít přes most, ale troll ti zastoupil cestu a nechce tě pustit dál."_w;
 const Text nokriz =
@@ -77,15 +77,15 @@ const Text nomovezamek =
     "Chtěl jsi projít kolem strážníka do zámku, ale ten tě zastavil a řekl ti, že tam nesmíš."_w;
 const Text kralnodrak = "Nemůžeš jít na draka bez králova svolení!"_w;
 const Text nokun =
-    "Vydal jsi se na horu pěšky. Cesta byla strmá, a když už jsi byl skoro nahoře, úplně "
-    "vyčerpaný jsi uklouzl a zřítil jsi se do propasti. Tady tvá cesta končí..."_w;
+    "Vydal ses na horu pěšky. Cesta byla strmá, a když už jsi byl skoro nahoře, úplně "
+    "vyčerpaný jsi uklouzl a zřítil ses do propasti. Tady tvé putování končí..."_w;
 // The closing blank belongs to the text.
 const Text nobrneni =
-    "Statečně jsi se vrhl na draka s diamantovým mečem v ruce. Neměl jsi však nic, co by tě "
+    "Statečně ses vrhl na draka s diamantovým mečem v ruce. Neměl jsi však nic, co by tě "
     "ochránilo před jeho plameny, a oheň tě spálil. Zemřel jsi jako hrdina, ale cíle jsi "
     "nedosáhl. "_w;
 const Text sieg1 =
-    "Vrhl jsi se na draka s diamantovým mečem v ruce a bojoval jsi jako opravdový hrdina. Drak "
+    "Vrhl ses na draka s diamantovým mečem v ruce a bojoval jsi jako opravdový hrdina. Drak "
     "na tebe chrlil oheň, ale zlaté brnění tě před jeho plameny spolehlivě chránilo."_w;
 const Text sieg2 = "Drak byl silný a tak to byl boj dlouhý a tuhý, ale nakonec jsi zvítězil!"_w;
 
@@ -95,12 +95,12 @@ const Text textend01 = "K dokončení hry jsi potřeboval "_w;
 // More than 800 actions.
 const Text textend02 =
     " úkonů. To není špatné, ale pokud si zkusíš hru ještě jednou a budeš víc přemýšlet, "
-    "uvidíš, že to příště bude ještě lepší! Jen pamatuj, že člověk nežije pouze hrami a i od "
-    "zábavy si musí někdy pořádně odpočinout."_w;
+    "uvidíš, že to příště bude ještě lepší! Jen pamatuj, že člověk nežije pouze hrami a že i od "
+    "zábavy si musí občas odpočinout."_w;
 // 800 actions or fewer.
 const Text textend03 =
     " úkonů. To je úctyhodný výkon a svědčí o tom, že při hraní opravdu uvažuješ. Gratuluji "
-    "a přeji ti, aby se ti stejně dařilo i v opravdovém životě, nejen v počítačových hrách. "
+    "a přeji ti, aby se ti stejně dařilo i ve skutečném životě, nejen v počítačových hrách. "
     "Hodně štěstí a na shledanou!"_w;
 const Text Autor = "Autor"_w;
 
@@ -115,10 +115,10 @@ const Text movemost = "Přejít most"_w;
 const Text info_text = "INFORMACE O HŘE"_w;
 const Text info_popis =
     "Jsi Jaromír, jediný syn chudého dřevorubce, který žije se svou rodinou v osamělé "
-    "chalupě na kraji lesa. Celé království bývalo šťastné a plné smíchu. Jeho štěstí "
-    "pramenilo ze zázračné vody, která vyvěrala za královským zámkem a dodávala lidem zdraví "
-    "a radost. Jednoho dne však přiletěl zlý drak Flusavec, usadil se přímo na prameni a "
-    "nikoho k němu nepouští. Od té doby se zemí šíří smutek a nemoci, lidé chřadnou a na "
+    "chalupě na kraji lesa. Celé království bývalo šťastné a plné smíchu. Zdrojem jeho "
+    "štěstí byla zázračná voda, která vyvěrala z pramenů za královským zámkem a dodávala "
+    "lidem zdraví a radost. Jednoho dne však přiletěl zlý drak Flusavec, usadil se přímo u pramenů a "
+    "nikoho k nim nepouští. Od té doby se zemí šíří smutek a nemoci, lidé chřadnou a na "
     "zámku vlají černé prapory. Král Dobroděj dal všude vyhlásit, že tomu, kdo zemi draka "
     "zbaví, dá polovinu království a ruku své jediné dcery, krásné princezny Jasněnky. Mnoho "
     "rytířů už to zkusilo, ale žádný se nevrátil. Pro tebe je to jediná šance, jak navždy "
@@ -128,8 +128,8 @@ const Text outro_nadpis = "BLAHOPŘEJI !!!"_w;
 const Text outro_text =
     "Zbavil jsi zemi zla, které ji tak dlouho sužovalo. Král Dobroděj ti podle svého slibu "
     "dal polovinu království, ruku své dcery Jasněnky a k tomu jeden ze zázračných pramenů. "
-    "Jeho léčivý nápoj vrátil radost všem lidem v zemi. Po králově smrti jsi vládl moudře a "
-    "spravedlivě a stal jsi se šťastným a váženým mužem. Tvůj sen se splnil a o tvých "
+    "Léčivá voda z něj vrátila radost všem lidem. Po králově smrti jsi vládl moudře a "
+    "spravedlivě a stal ses šťastným a váženým mužem. Tvůj sen se splnil a o tvých "
     "hrdinských činech si lidé v celé zemi vyprávěli ještě dlouhá léta."_w;
 
 // The empty text: clears the text window, and every text a record does without is this one.

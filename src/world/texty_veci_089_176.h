@@ -5,10 +5,10 @@
 
 inline constexpr TextyVeci texty_veci_089_176[] = {
     // 89: the farmer with the broken spade
-    {89, "Statný sedlák v zablácených holínkách. Drží rýč se zlomenou násadou a naříká, že bez něj na poli nic neudělá."_w},
+    {89, "Statný sedlák v zablácených holínkách. Drží rýč se zlomenou násadou a naříká, že takhle na poli nic neudělá."_w},
     // 90: the smooth stone the farmer left, the map under it
-    {90, "Hladký kámen, ohlazený deštěm a větrem. Nic zvláštního na něm nevidíš."_w,
-         "Hladký kámen u cesty. Když jsi ho nadzvedl, našel jsi pod ním starou, ošoupanou mapu."_w},
+    {90, "Kámen ohlazený deštěm a větrem do hladka. Nic zvláštního na něm nevidíš."_w,
+         "Hladký kámen tam, kde předtím stál sedlák. Když jsi ho nadzvedl, našel jsi pod ním starou, ošoupanou mapu."_w},
     // 91: the map of the desert
     {91, "Stará, ošoupaná mapa nějaké pouště. Čáry jsou vybledlé, ale cestu napříč pískem na ní ještě rozeznáš."_w,
          ""_w, {""_w, ""_w, ""_w},
@@ -16,11 +16,11 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 92: the sleeping miller
     {92, "Mlynář leží na lavici před mlýnem a spí jako dřevo. Je tak utahaný, že by ho nevzbudil ani hrom."_w},
     // 93: the lonely hermit
-    {93, "Starý poustevník s dlouhými šedými vousy. Sedí před chatou, mlčí a smutně hledí do dálky. Vypadá velice osaměle."_w},
+    {93, "Starý poustevník s dlouhými šedými vousy. Sedí před chatou, mlčí a zamyšleně hledí do dálky."_w},
     // 94: rat poison
     {94, "Papírový pytlík s jedem na krysy. Je na něm namalovaná lebka se zkříženými hnáty."_w,
          ""_w,
-         {"Vysypal jsi na maso celý pytlík jedu a pořádně ho vetřel dovnitř. Kdo tohle maso sní, tomu už nebude dobře."_w, ""_w, ""_w},
+         {"Vysypal jsi na maso celý pytlík jedu a jed jsi do něj pořádně vetřel. Kdo tohle maso sní, tomu už nebude dobře."_w, ""_w, ""_w},
          "Jed je nebezpečná věc. Tady s ním nic rozumného nevymyslíš."_w},
     // 95: the big stone set in the ground
     {95, "Velký kámen pevně zasazený do země. Bez pořádného nářadí s ním ani nehneš."_w},
@@ -30,10 +30,10 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
          {"Ukázal jsi drahokam klenotníkovi. Klenotník si ho dlouho prohlížel lupou, pak ho shrábl a vysázel ti za něj pár stříbrňáků."_w, ""_w, ""_w},
          "Drahokam se krásně třpytí. Škoda, že tu není nikdo, kdo by ho ocenil."_w},
     // 97: the pickaxe: the stone with the gem, the rubble in the mine
-    {97, "Těžký krumpáč se zrezivělým hrotem. S ním by jsi se prokopal i tvrdou zemí."_w,
+    {97, "Těžký krumpáč se zrezivělým hrotem. S ním by ses prokopal i tvrdou zemí."_w,
          ""_w,
          {"Vrazil jsi krumpáč pod velký kámen a vypáčil ho ze země. V jámě, kde ležel, se zatřpytil drahokam."_w,
-          "Pustil jsi se krumpáčem do sutin. Kopal jsi, až z tebe lil pot, a kus závalu jsi nakonec rozkopal."_w, ""_w},
+          "Pustil ses krumpáčem do sutin. Kopal jsi, až z tebe lil pot, a kus závalu jsi nakonec rozkopal."_w, ""_w},
          "Zasekl jsi krumpáč do země, ale vyletělo jen pár hrud. Na měkkou zem je zbytečně těžký, nech si ho na tvrdší oříšek."_w},
     // 98: the freezing devil
     {98, "Čert s rohy a dlouhým ocasem hlídá cestu. Celý se klepe zimou, drkotá zuby a fouká si do pracek."_w},
@@ -42,12 +42,12 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 100: the invisibility elixir
     {100, "Malá lahvička s průzračným elixírem. Kdo se ho napije, toho prý nikdo nespatří."_w,
           ""_w,
-          {"Usrkl jsi z lahvičky trochu elixíru a tvoje ruce se rozplynuly ve vzduchu. Teď tě nikdo nespatří."_w, ""_w, ""_w},
+          {"Usrkl jsi z lahvičky trochu elixíru a tvoje ruce se rozplynuly ve vzduchu. Teď jsi neviditelný."_w, ""_w, ""_w},
           "Tady by ti neviditelnost nebyla nic platná. Elixír si schovej na chvíli, kdy tě nikdo nesmí vidět."_w},
     // 101: the castle gate
     {101, "Mohutná hradní brána pobitá železem. Vypadá opuštěně, a přesto máš pocit, že tě odněkud někdo sleduje."_w},
     // 102: the castle gate, while nobody can see the hero
-    {102, "Mohutná hradní brána pobitá železem. Teď, když tě nikdo nevidí, můžeš jí nepozorovaně proklouznout."_w},
+    {102, "Mohutná hradní brána pobitá železem. Teď, když tě nikdo nevidí, můžeš jí klidně proklouznout."_w},
     // 103: hay in the stable
     {103, "Kupka čerstvého sena pro koně. Voní loukou a létem."_w},
     // 104: the golden-maned horse; taking it unties it
@@ -57,8 +57,8 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 105: dust in the tower
     {105, "Všude leží tlustá vrstva prachu. Sem už hodně dlouho nikdo nezavítal."_w},
     // 106: dirt in the tower, the torch in it
-    {106, "Hromada špíny a smetí v koutě věže. Páchne tak, že by jsi se jí raději ani nedotkl."_w,
-          "V koutě je hromada špíny a smetí. Když jsi se v ní přehraboval, nahmatal jsi starou pochodeň."_w},
+    {106, "Hromada špíny a smetí v koutě věže. Páchne tak, že se ti dělá zle."_w,
+          "V koutě je hromada špíny a smetí. Když ses v ní přehraboval, nahmatal jsi starou pochodeň."_w},
     // 107: the torch, out
     {107, "Stará pochodeň namočená ve smůle. Je zhasnutá a studená."_w,
           ""_w, {""_w, ""_w, ""_w},
@@ -66,7 +66,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 108: the burning torch
     {108, "Hořící pochodeň. Plamen praská, čadí a osvětluje všechno kolem tebe."_w,
           ""_w, {""_w, ""_w, ""_w},
-          "Posvítil jsi si pochodní do všech koutů, ale nic nového jsi neuviděl. Dobře ji nes, ve tmě bude k nezaplacení."_w},
+          "Posvítil sis pochodní do všech koutů, ale nic nového jsi neuviděl. Dobře ji nes, ve tmě bude k nezaplacení."_w},
     // 109: the spade: the purse under the trodden grass
     {109, "Pevný rýč s dlouhou násadou. Je trochu otlučený, ale kopat se s ním dá výborně."_w,
           ""_w,
@@ -75,7 +75,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 110: the trodden grass in the valley
     {110, "Tráva je tu na jednom místě podivně udupaná, jako by tu někdo dlouho přešlapoval."_w},
     // 111: the purse of gold: the smith's pay for the armour
-    {111, "Kožený měšec těžký od zlatých mincí. S takovým jměním by jsi si leccos pořídil."_w,
+    {111, "Kožený měšec těžký od zlatých mincí. S takovým jměním by sis leccos pořídil."_w,
           ""_w,
           {"Vysypal jsi kováři zlaťáky na kovadlinu. Kovář se hned dal do práce a za chvíli ti podal nádherné zlaté brnění."_w, ""_w, ""_w},
           "Zacinkal jsi měšcem. Zlaťáky se ti ještě budou hodit, ale teď za ně nic nedostaneš."_w},
@@ -85,7 +85,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
           {"Opatrně jsi vlkovi vytáhl pinzetou trn z tlapy. Vlk ti vděčně olízl ruku, vstal z deky a vydal se za tebou. Drží se ale opodál."_w, ""_w, ""_w},
           "Pinzetou tu nemáš co vytáhnout ani chytit."_w},
     // 113: the wounded wolf
-    {113, "Velký šedý vlk leží na staré dece, kňučí a olizuje si zraněnou tlapu."_w},
+    {113, "Velký šedý vlk leží na staré dece, kňučí a olizuje si tlapu, ze které mu trčí trn."_w},
     // 114: the wolf's old blanket
     {114, "Stará, děravá deka, celá od vlčích chlupů."_w,
           ""_w, {""_w, ""_w, ""_w},
@@ -98,7 +98,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     {116, "Kus starého masa prosycený jedem. Smrdí ještě víc než předtím. Tohle už rozhodně jíst nebudeš."_w,
           ""_w,
           {"Hodil jsi kryse otrávené maso. Na zápach se seběhly další krysy, maso sežraly a za chvíli jedna po druhé pošly."_w, ""_w, ""_w},
-          "Tady není nikdo, komu by jsi otrávené maso hodil."_w},
+          "Tady není nikdo, komu bys otrávené maso hodil."_w},
     // 117: the town gate with the portcullis
     {117, "Kamenná brána s ostrou železnou mříží nad hlavou. Na oblouku je vytesáno: „Projde jen ten, kdo má dobré srdce.“"_w},
     // 118: the gate of the warriors' town
@@ -113,7 +113,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 122: the mage with his glasses on
     {122, "Starý mág s brýlemi na nose. Konečně vidí na písmena a spokojeně listuje kouzelnou knihou."_w},
     // 123: the rubble in the mine
-    {123, "Hromada kamení a sutin zatarasila chodbu dolu. Holýma rukama by jsi ji odházel leda za sto let."_w},
+    {123, "Hromada kamení a sutin zatarasila důlní chodbu. Holýma rukama bys ji odházel leda za sto let."_w},
     // 124: the dug rubble, the gold in it
     {124, "Rozkopaná hromada sutin. Dál se krumpáčem nedostaneš, chodba je zavalená napořád."_w,
           "Rozkopané sutiny. Mezi kameny se něco zablesklo a vytáhl jsi z nich kus ryzího zlata."_w},
@@ -124,20 +124,20 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
           "Zlato je krásné, ale samo se v nic užitečného nepromění. Chtělo by to šikovné ruce."_w},
     // 126: the high shelf, the key on it
     {126, "Vysoká police na zdi, pokrytá prachem a pavučinami."_w,
-          "Vysoká police na zdi. Když jsi si stoupl na špičky, nahmatal jsi na ní mosazný klíč."_w},
+          "Vysoká police na zdi. Když sis stoupl na špičky, nahmatal jsi na ní mosazný klíč."_w},
     // 127: the brass key of the house in the forest
     {127, "Mosazný klíč s ozdobným ouškem. Musí patřit k nějakým pořádným dveřím."_w,
           ""_w,
           {"Zastrčil jsi klíč do zámku a otočil jím. Zámek cvakl a dveře jsou odemčené. Klíč jsi nechal trčet ve dveřích."_w, ""_w, ""_w},
           "Zkusil jsi klíč, ale tady do žádného zámku nepasuje."_w},
     // 128: the snake
-    {128, "Jedovatý had se vyhřívá na kameni. Když jsi se přiblížil, výhružně zasyčel. Raději ho nech být."_w},
+    {128, "Jedovatý had se vyhřívá na kameni. Když ses přiblížil, výhružně zasyčel. Raději ho nech být."_w},
     // 129: the old oak table
     {129, "Starý dubový stůl, rozviklaný a prožraný červotočem."_w},
     // 130: the piece of mirror
     {130, "Zrcátko, vlastně jen střep rozbitého zrcadla. Vidíš v něm svou umouněnou tvář a rozcuchané vlasy."_w,
           ""_w, {""_w, ""_w, ""_w},
-          "Zahleděl jsi se do zrcátka. Nic užitečného jsi v něm neviděl, jen sám sebe."_w},
+          "Zahleděl ses do zrcátka. Nic užitečného jsi v něm neviděl, jen sám sebe."_w},
     // 131: the flat stone before the cave
     {131, "Velký plochý kámen opřený o skálu. Zpoza něj se ozývá hrozivé vrčení a řev nějakého zvířete."_w},
     // 132: the stone rolled aside
@@ -160,11 +160,11 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 139: the hot sulphur spring
     {139, "Horký pramen, ze kterého stoupá pára páchnoucí sírou. Voda v něm je podivně nazelenalá."_w},
     // 140: the hot spring, just drawn from
-    {140, "Horký pramen páchnoucí sírou. Hladina se po nabírání ještě vlní a stoupá z ní pára."_w},
+    {140, "Horký pramen páchnoucí sírou, ze kterého jsi nabral vodu. Stoupá z něj pára."_w},
     // 141: the cup of sulphur water: the sick man's cure
     {141, "Hrníček plný horké vody z pramene. Páchne sírou, až se ti obrací žaludek."_w,
           ""_w,
-          {"Podal jsi nemocnému hrníček. Vypil vodu do dna a hned se mu do tváří vrátila barva. Vděčně ti za to dal svůj kříž."_w, ""_w, ""_w},
+          {"Podal jsi nemocnému hrníček. Vypil ho do dna a hned se mu do tváří vrátila barva. Vděčně ti za to dal svůj kříž."_w, ""_w, ""_w},
           "Vylil jsi vodu z hrníčku na zem."_w},
     // 142: the tree root
     {142, "Silný kořen, který vylézá ze země a táhne se až k okraji propasti."_w},
@@ -175,7 +175,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 144: the locked house in the forest
     {144, "Pěkný dřevěný dům se zamčenými dveřmi. Nad vchodem visí cedule s namalovaným špičatým zubem."_w},
     // 145: the house, unlocked
-    {145, "Pěkný dřevěný dům s cedulí se špičatým zubem nad vchodem. Dveře jsou teď odemčené."_w},
+    {145, "Pěkný dřevěný dům, nad jehož vchodem visí cedule se špičatým zubem. Dveře jsou teď odemčené."_w},
     // 146: the red carpet
     {146, "Rudý koberec bez jediného smítka. Vede od dveří až ke schodům do sklepa."_w},
     // 147: the polished furniture
@@ -188,7 +188,7 @@ inline constexpr TextyVeci texty_veci_089_176[] = {
     // 149: the holy water
     {149, "Svěcená voda v kamenné kropence u vchodu do kostela."_w},
     // 150: the holy water, just touched
-    {150, "Svěcená voda v kamenné kropence. Po hladině se ještě rozbíhají kroužky."_w},
+    {150, "Svěcená voda v kamenné kropence, ve které jsi posvětil kříž."_w},
     // 151: the blessed cross
     {151, "Požehnaný kříž. Zdá se ti, že slabě září, a cítíš se s ním hned bezpečněji."_w,
           ""_w, {""_w, ""_w, ""_w},
