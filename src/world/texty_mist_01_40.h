@@ -105,7 +105,7 @@ inline constexpr TextyMista texty_mist_01_40[] = {
      {"Děvečka se jen směje a na nic ti neodpoví."_w, ""_w}},
     // 30: the farmhouse
     {30, "Stojíš před velkým selským stavením. Omítka je čerstvě nabílená a po dvoře pobíhají slepice, husy a kachny. Je vidět, že hospodář má všechno pevně v rukou."_w,
-     {"Tuláky jako ty sedlák do stavení nepustí, ale pomocnou rukou by možná nepohrdl."_w, ""_w},
+     {"Tuláky jako ty do stavení nepustí. Kdo ale sedlákovi pomůže, ten tu nepřijde zkrátka."_w, ""_w},
      {"Sedlák jen naříká nad zlomenou násadou a tebe si ani nevšimne."_w, ""_w}},
     // 31: the windmill on the hill
     {31, "Jsi u větrného mlýna na kopci. Lopatky se netočí a mlýn stojí. Odsud je dobře vidět královské město, celé ověšené černými prapory."_w,
