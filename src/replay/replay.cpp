@@ -244,7 +244,7 @@ private:
         case Prikaz::choose: {
             const OtevrenaVolba& v = otevrena_volba();
             if (v.rows.empty()) selhani(r, "no choice popup is open");
-            if (r.a >= static_cast<long>(v.rows.size())) selhani(r, "the popup has " + std::to_string(v.rows.size()) + " rows");
+            if (r.a >= static_cast<int64_t>(v.rows.size())) selhani(r, "the popup has " + std::to_string(v.rows.size()) + " rows");
             if (!r.text.empty() && v.rows[static_cast<size_t>(r.a)] != r.text)
                 selhani(r, "row " + std::to_string(r.a) + " is '" + v.rows[static_cast<size_t>(r.a)] + "'");
             break;
@@ -270,7 +270,7 @@ private:
     bool drzi_ = false;
     bool novy_obraz_ = false;
     const Radek* stisk_ = nullptr;  // the last press, for `repeat`
-    long opakuj_ = 0;               // how many times it is still to be repeated
+    int64_t opakuj_ = 0;            // how many times it is still to be repeated
     bool selhalo_ = false;
     uint64_t cekej_do_ = 0;
 };

@@ -6,9 +6,9 @@
 #include <sstream>
 
 namespace {
-constexpr long nejdelsi_cekani = 24L * 60 * 60 * 1000;  // a day of game time
-constexpr long nejvic_opakovani = 1000000;              // a press waits for a watcher tick: about a day
-constexpr size_t nejdelsi_ukazka = 200;                 // characters of a line quoted in a message
+constexpr int64_t nejdelsi_cekani = 24LL * 60 * 60 * 1000;  // a day of game time
+constexpr int64_t nejvic_opakovani = 1000000;               // a press waits for a watcher tick: about a day
+constexpr size_t nejdelsi_ukazka = 200;                     // characters of a line quoted in a message
 
 // The first 200 characters (UTF-8) of s, marked when cut: a message never repeats a huge line.
 std::string ukazka(const std::string& s)
@@ -22,12 +22,13 @@ std::string ukazka(const std::string& s)
     return kus;
 }
 
-bool cislo(const std::string& s, long& out)
+// Windows' long has 32 bits, too few for a recorded seed.
+bool cislo(const std::string& s, int64_t& out)
 {
     if (s.empty()) return false;
     char* end = nullptr;
     errno = 0;
-    long v = std::strtol(s.c_str(), &end, 10);
+    const long long v = std::strtoll(s.c_str(), &end, 10);
     if (errno != 0 || *end != '\0' || v < 0) return false;
     out = v;
     return true;

@@ -1,6 +1,7 @@
 // The replay's script language: one command a line, '#' starts a comment.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -16,7 +17,7 @@ struct Radek {
     int cislo = 0;       // line number in the script, from 1
     std::string zdroj;   // the line as written, for messages
     Prikaz prikaz{};
-    long a = 0, b = 0;   // numbers: coordinates, milliseconds, item, size, K of choose
+    int64_t a = 0, b = 0;  // numbers (64 bits on every system): coordinates, milliseconds, item, size, K of choose
     std::string text;    // screen name, file name, substring, label, the source a seed is for
 };
 
