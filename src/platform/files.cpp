@@ -32,12 +32,12 @@ bool is_temporary_of(const std::string& file_name, const std::string& name)
 std::vector<std::string> temporaries_of(const std::string& path)
 {
     namespace fs = std::filesystem;
-    const fs::path p(path);
+    const fs::path p = path_of(path);
     const fs::path folder = p.parent_path().empty() ? fs::path(".") : p.parent_path();
-    const std::string base = p.filename().string();
+    const std::string base = name_of(p.filename());
     std::vector<std::string> found;
     std::error_code ec;
     for (fs::directory_iterator it(folder, ec), end; !ec && it != end; it.increment(ec))
-        if (is_temporary_of(it->path().filename().string(), base)) found.push_back(it->path().string());
+        if (is_temporary_of(name_of(it->path().filename()), base)) found.push_back(name_of(it->path()));
     return found;
 }

@@ -6,9 +6,26 @@
 
 #include <cstddef>
 #include <cstdint>
+#include <cstdio>
+#include <filesystem>
 #include <span>
 #include <string>
 #include <vector>
+
+// A file name is UTF-8 throughout the game. These turn it into the system's own path and back: UTF-16
+// on Windows (whose narrow names are in a code page that lacks most letters), the bytes elsewhere.
+inline std::filesystem::path path_of(const std::string& name)
+{
+    return std::filesystem::path(std::u8string_view(reinterpret_cast<const char8_t*>(name.data()), name.size()));
+}
+inline std::string name_of(const std::filesystem::path& path)
+{
+    const std::u8string name = path.u8string();
+    return std::string(name.begin(), name.end());
+}
+
+// std::fopen of a UTF-8 name.
+std::FILE* open_file(const std::string& name, const char* mode);
 
 enum class ReadResult { ok, missing, not_a_file, too_large, failed };
 

@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/program.h"
 #include "replay/recorder.h"
 #include "rovadedu.h"
 
@@ -14,7 +15,7 @@ int main(int argc, char** argv)
     const uint32_t seed_hra = zdroj(), seed_titul = zdroj();
     seed_game_random(seed_hra);
     seed_title_random(seed_titul);
-    zacni_nahravat(soubor_nahravky(), seed_hra, seed_titul, std::vector<std::string>(argv + 1, argv + argc));
+    zacni_nahravat(soubor_nahravky(), seed_hra, seed_titul, program_arguments(argc, argv));
     const int status = kralovanka_main(argc, argv);
     skonci_nahravani(status);
     return status;

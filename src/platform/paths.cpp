@@ -4,23 +4,25 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files.h"
+
 namespace fs = std::filesystem;
 
 namespace {
 // Empty: the working folder, as a portable game has it.
 std::string data_folder;
 
-bool holds_data(const fs::path& folder)
+bool holds_data(const std::string& folder)
 {
     std::error_code e;
-    return fs::is_regular_file(folder / "data.dat", e);
+    return fs::is_regular_file(path_of(folder) / "data.dat", e);
 }
 
 std::string in_folder(const std::string& folder, const char* name, bool make_folder)
 {
     if (make_folder) {
         std::error_code e;
-        fs::create_directories(folder, e);  // a failure shows when the file cannot be written
+        fs::create_directories(path_of(folder), e);  // a failure shows when the file cannot be written
     }
     return folder + "/" + name;
 }

@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "platform/files.h"
 #include "platform/platform.h"
 
 namespace {
@@ -15,7 +16,7 @@ struct FileCloser {
 
 bool save_png(const std::string& path, const BITMAP& b, const PALETTE& p)
 {
-    std::unique_ptr<std::FILE, FileCloser> file(std::fopen(path.c_str(), "wb"));
+    std::unique_ptr<std::FILE, FileCloser> file(open_file(path, "wb"));
     if (!file) return false;
     std::vector<png_color> colours(256);
     for (size_t i = 0; i < colours.size(); ++i) colours[i] = {p[i].r, p[i].g, p[i].b};

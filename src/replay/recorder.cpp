@@ -3,13 +3,14 @@
 #include "replay/recorder.h"
 
 #include <cstdio>
-#include <cstdlib>
 #include <memory>
 #include <string_view>
 
 #include "actions/choice_popup.h"
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+#include "platform/program.h"
 #include "rovadedu.h"
 #include "layout.h"
 #include "screen/text_window.h"
@@ -130,10 +131,10 @@ void zapis_stisk(const std::string& prikaz)
 
 std::filesystem::path soubor_nahravky()
 {
-    if (const char* f = std::getenv("KRALOVANKA_RECORD")) return f;
+    if (const auto f = environment("KRALOVANKA_RECORD")) return path_of(*f);
     const std::string slozka = user_state_folder();
     if (slozka.empty()) return {};
-    return std::filesystem::path(slozka) / "last.replay";
+    return path_of(slozka) / "last.replay";
 }
 
 bool zacni_nahravat(const std::filesystem::path& cesta, uint32_t seed_hra, uint32_t seed_titul,
@@ -144,7 +145,7 @@ bool zacni_nahravat(const std::filesystem::path& cesta, uint32_t seed_hra, uint3
     if (cesta.has_parent_path()) std::filesystem::create_directories(cesta.parent_path(), ec);
     if (cesta.filename() == "last.replay" && std::filesystem::exists(cesta, ec))
         std::filesystem::rename(cesta, std::filesystem::path(cesta).replace_filename("previous.replay"), ec);
-    soubor.reset(std::fopen(cesta.string().c_str(), "wb"));
+    soubor.reset(open_file(name_of(cesta), "wb"));
     if (!soubor) return false;
     ceka_znamo = skoncil_titulem = drzeno = false;
     opakovani = 0;

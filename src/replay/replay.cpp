@@ -8,6 +8,7 @@
 #include <sstream>
 
 #include "actions/choice_popup.h"
+#include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
@@ -236,7 +237,7 @@ private:
             return false;
         case Prikaz::expect_file: {
             std::error_code ec;
-            auto size = std::filesystem::file_size(r.text, ec);
+            auto size = std::filesystem::file_size(path_of(r.text), ec);
             over(r, !ec && size == static_cast<uintmax_t>(r.a), ec ? r.text + " does not exist" : "its size is " + std::to_string(size));
             return false;
         }

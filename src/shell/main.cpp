@@ -4,6 +4,7 @@
 #include "platform/music.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+#include "platform/program.h"
 #include "platform/trace.h"
 #include "rovadedu.h"
 #include "format/datafile.h"
@@ -125,6 +126,7 @@ void exitus(const char* text)
     uvolni_hudbu();
     allegro_exit();
     console_write(std::string(text) + "\n\n\r");
+    show_fatal_box(text);
     throw ProgramExit{1};
 }
 

@@ -131,3 +131,5 @@ bool write_file_atomically(const std::string& path, std::span<const uint8_t> byt
     remove_stale_temporaries(path);
     return true;
 }
+
+std::FILE* open_file(const std::string& name, const char* mode) { return std::fopen(name.c_str(), mode); }

@@ -1,7 +1,9 @@
-// Whole files on Windows: reads of plain disk files only, and replacement by MoveFileEx.
+// Whole files on Windows: reads of plain disk files only, and replacement by MoveFileEx; every name
+// goes to the system in UTF-16.
 #include <windows.h>
 
 #include <algorithm>
+#include <cstdio>
 
 #include "platform/files.h"
 
@@ -41,20 +43,21 @@ bool write_all(HANDLE h, const uint8_t* p, size_t n)
 // rename could another game's clean-up take it, and that writer then reports a failed write.
 void remove_stale_temporaries(const std::string& path)
 {
-    for (const std::string& entry : temporaries_of(path)) DeleteFileA(entry.c_str());
+    for (const std::string& entry : temporaries_of(path)) DeleteFileW(path_of(entry).c_str());
 }
 }  // namespace
 
 ReadResult read_regular_file(const std::string& path, size_t max_size, std::vector<uint8_t>& out)
 {
     out.clear();
-    const DWORD attributes = GetFileAttributesA(path.c_str());
+    const std::wstring name = path_of(path).native();
+    const DWORD attributes = GetFileAttributesW(name.c_str());
     if (attributes == INVALID_FILE_ATTRIBUTES) {
         const DWORD e = GetLastError();
         return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND ? ReadResult::missing : ReadResult::failed;
     }
     if (attributes & FILE_ATTRIBUTE_DIRECTORY) return ReadResult::not_a_file;
-    Handle file(CreateFileA(path.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
+    Handle file(CreateFileW(name.c_str(), GENERIC_READ, FILE_SHARE_READ | FILE_SHARE_WRITE | FILE_SHARE_DELETE,
                             nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
     if (file.h == INVALID_HANDLE_VALUE) return ReadResult::failed;
     // A pipe, the console or a device such as NUL is no file to read whole.
@@ -73,12 +76,12 @@ ReadResult read_regular_file(const std::string& path, size_t max_size, std::vect
 
 bool write_file_atomically(const std::string& path, std::span<const uint8_t> bytes)
 {
-    std::string temporary;
+    std::wstring temporary;
     HANDLE h = INVALID_HANDLE_VALUE;
     for (int attempt = 0; attempt < 100 && h == INVALID_HANDLE_VALUE; ++attempt) {
-        temporary = new_temporary_name(path);
+        temporary = path_of(new_temporary_name(path)).native();
         // CREATE_NEW never opens an existing name; sharing nothing keeps it ours while it is written.
-        h = CreateFileA(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
+        h = CreateFileW(temporary.c_str(), GENERIC_WRITE, 0, nullptr, CREATE_NEW, FILE_ATTRIBUTE_NORMAL, nullptr);
         if (h == INVALID_HANDLE_VALUE && GetLastError() != ERROR_FILE_EXISTS) return false;
     }
     if (h == INVALID_HANDLE_VALUE) return false;
@@ -86,11 +89,17 @@ bool write_file_atomically(const std::string& path, std::span<const uint8_t> byt
     bool ok = write_all(file.h, bytes.data(), bytes.size()) && FlushFileBuffers(file.h) != 0;
     ok = file.close() && ok;
     // Write-through: the rename is on the disk when the call returns (Windows flushes no folders).
-    ok = ok && MoveFileExA(temporary.c_str(), path.c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
+    ok = ok && MoveFileExW(temporary.c_str(), path_of(path).c_str(), MOVEFILE_REPLACE_EXISTING | MOVEFILE_WRITE_THROUGH) != 0;
     if (!ok) {
-        DeleteFileA(temporary.c_str());
+        DeleteFileW(temporary.c_str());
         return false;
     }
     remove_stale_temporaries(path);
     return true;
+}
+
+std::FILE* open_file(const std::string& name, const char* mode)
+{
+    const std::wstring wide_mode(mode, mode + std::char_traits<char>::length(mode));
+    return _wfopen(path_of(name).c_str(), wide_mode.c_str());
 }

@@ -1,13 +1,16 @@
 // Windows: the game is a folder unpacked from its zip. Its data lies beside the program; the save
 // stays there when the folder may be written, else it goes to the player's %APPDATA%\kralovanka
-// (a game under Program Files), where the window's settings always go.
+// (a game under Program Files), where the window's settings always go. Every folder is asked for in
+// UTF-16, whatever letters its name has.
 #include <windows.h>
 
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <system_error>
+#include <vector>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/storage.h"
 
@@ -16,10 +19,10 @@ namespace {
 bool writable(const std::string& folder)
 {
     const std::string probe = (folder.empty() ? std::string(".") : folder) + "\\kralovanka.zkouska";
-    std::FILE* f = std::fopen(probe.c_str(), "wb");
+    std::FILE* f = open_file(probe, "wb");
     if (!f) return false;
     bool ok = std::fclose(f) == 0;
-    std::remove(probe.c_str());
+    DeleteFileW(path_of(probe).c_str());
     return ok;
 }
 }  // namespace
@@ -27,17 +30,21 @@ bool writable(const std::string& folder)
 // The program's own folder, for a game started from elsewhere (a shortcut, another working folder).
 std::string installed_data_folder()
 {
-    char name[MAX_PATH];
-    DWORD n = GetModuleFileNameA(nullptr, name, MAX_PATH);
-    if (n == 0 || n >= MAX_PATH) return {};
-    return std::filesystem::path(name).parent_path().string();
+    std::vector<wchar_t> name(MAX_PATH);
+    for (;;) {
+        const DWORD n = GetModuleFileNameW(nullptr, name.data(), static_cast<DWORD>(name.size()));
+        if (n == 0) return {};
+        if (n < name.size()) return name_of(std::filesystem::path(name.data()).parent_path());
+        if (name.size() >= 32768) return {};  // longer than any path Windows has
+        name.resize(name.size() * 2);
+    }
 }
 
 std::string user_data_folder()
 {
-    const char* appdata = std::getenv("APPDATA");
-    if (appdata == nullptr || appdata[0] == '\0') return {};
-    return std::string(appdata) + "\\kralovanka";
+    const wchar_t* appdata = _wgetenv(L"APPDATA");
+    if (appdata == nullptr || appdata[0] == L'\0') return {};
+    return name_of(std::filesystem::path(appdata)) + "\\kralovanka";
 }
 
 std::string user_config_folder() { return user_data_folder(); }
