@@ -41,7 +41,7 @@ std::vector<uint32_t> draw_icon(const BITMAP& scene, const PALETTE& pal, int siz
     return out;
 }
 
-bool save_icon_png(const std::string& path, const std::vector<uint32_t>& argb, int size)
+std::vector<uint8_t> icon_png(const std::vector<uint32_t>& argb, int size)
 {
     std::vector<uint8_t> rgba;
     rgba.reserve(argb.size() * 4);
@@ -52,5 +52,29 @@ bool save_icon_png(const std::string& path, const std::vector<uint32_t>& argb, i
     image.width = static_cast<png_uint_32>(size);
     image.height = static_cast<png_uint_32>(size);
     image.format = PNG_FORMAT_RGBA;
-    return png_image_write_to_file(&image, path.c_str(), 0, rgba.data(), 0, nullptr) != 0;
+    png_alloc_size_t length = 0;
+    if (!png_image_write_to_memory(&image, nullptr, &length, 0, rgba.data(), 0, nullptr)) return {};
+    std::vector<uint8_t> png(length);
+    if (!png_image_write_to_memory(&image, png.data(), &length, 0, rgba.data(), 0, nullptr)) return {};
+    png.resize(length);
+    return png;
+}
+
+// The .ico layout: a header, a 16-byte entry for each image, then the images themselves.
+std::vector<uint8_t> windows_icon(const std::vector<std::pair<int, std::vector<uint8_t>>>& pngs)
+{
+    std::vector<uint8_t> ico;
+    auto u8 = [&](size_t v) { ico.push_back(static_cast<uint8_t>(v)); };
+    auto u16 = [&](size_t v) { u8(v), u8(v >> 8); };
+    auto u32 = [&](size_t v) { u16(v & 0xFFFF), u16(v >> 16); };
+    u16(0), u16(1), u16(pngs.size());  // reserved, an icon (not a cursor), how many
+    size_t offset = 6 + 16 * pngs.size();
+    for (const auto& [size, png] : pngs) {
+        const uint8_t side = size >= 256 ? 0 : static_cast<uint8_t>(size);  // 0 stands for 256
+        u8(side), u8(side), u8(0), u8(0);  // width, height, no palette, reserved
+        u16(1), u16(32), u32(png.size()), u32(offset);  // planes, bits a pixel, bytes, where
+        offset += png.size();
+    }
+    for (const auto& entry : pngs) ico.insert(ico.end(), entry.second.begin(), entry.second.end());
+    return ico;
 }

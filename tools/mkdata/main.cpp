@@ -1,11 +1,14 @@
 // mkdata: draws every object of data.dat and writes the file (docs/datafile.md).
-//   mkdata --font DejaVuSans.ttf --title-font DejaVuSerif-Bold.ttf [--png DIR] [--icons DIR] [--raw] OUT.dat
+//   mkdata --font DejaVuSans.ttf --title-font DejaVuSerif-Bold.ttf [--png DIR] [--icons DIR]
+//          [--windows-icon FILE] [--raw] OUT.dat
 // --png DIR also writes each picture object N as DIR/N.png with the palette it is shown with;
 // --icons DIR writes the game's icon at every size as DIR/NxN/apps/kralovanka.png (an icon theme's layout);
+// --windows-icon FILE writes every size into one .ico, for the Windows programs' resources;
 // --raw stores every object uncompressed (a seed for the fuzzer).
 #include <cstdio>
 #include <cstring>
 #include <filesystem>
+#include <span>
 #include <stdexcept>
 #include <string>
 
@@ -14,10 +17,11 @@
 #include "icon.h"
 #include "pictures.h"
 #include "format/datafile.h"
+#include "platform/files.h"
 
 int main(int argc, char** argv)
 {
-    std::string font_path, serif_path, png_dir, icon_dir, out;
+    std::string font_path, serif_path, png_dir, icon_dir, ico_path, out;
     bool raw = false;
     for (int i = 1; i < argc; ++i) {
         std::string a = argv[i];
@@ -25,6 +29,7 @@ int main(int argc, char** argv)
         else if (a == "--title-font" && i + 1 < argc) serif_path = argv[++i];
         else if (a == "--png" && i + 1 < argc) png_dir = argv[++i];
         else if (a == "--icons" && i + 1 < argc) icon_dir = argv[++i];
+        else if (a == "--windows-icon" && i + 1 < argc) ico_path = argv[++i];
         else if (a == "--raw") raw = true;
         else if (out.empty() && a[0] != '-') out = a;
         else {
@@ -33,7 +38,7 @@ int main(int argc, char** argv)
         }
     }
     if (font_path.empty() || serif_path.empty() || out.empty()) {
-        std::fprintf(stderr, "usage: mkdata --font TTF --title-font TTF [--png DIR] [--icons DIR] [--raw] OUT.dat\n");
+        std::fprintf(stderr, "usage: mkdata --font TTF --title-font TTF [--png DIR] [--icons DIR] [--windows-icon FILE] [--raw] OUT.dat\n");
         return 2;
     }
     try {
@@ -74,15 +79,23 @@ int main(int argc, char** argv)
                         return 1;
                     }
                 }
-        const BITMAP scene = icon_dir.empty() ? BITMAP{} : draw_title_scene();
-        for (int size : icon_sizes) {
-            if (icon_dir.empty()) break;
+        const bool icons = !icon_dir.empty() || !ico_path.empty();
+        const BITMAP scene = icons ? draw_title_scene() : BITMAP{};
+        std::vector<std::pair<int, std::vector<uint8_t>>> pngs;
+        for (int size : icons ? std::span<const int>(icon_sizes) : std::span<const int>()) {
+            pngs.emplace_back(size, icon_png(draw_icon(scene, pal, size), size));
+            if (pngs.back().second.empty()) throw std::runtime_error("cannot encode the icon");
+            if (icon_dir.empty()) continue;
             std::string folder = icon_dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
             std::filesystem::create_directories(folder);
-            if (!save_icon_png(folder + "/kralovanka.png", draw_icon(scene, pal, size), size)) {
+            if (!write_file_atomically(folder + "/kralovanka.png", pngs.back().second)) {
                 std::fprintf(stderr, "mkdata: cannot write the icon in %s\n", folder.c_str());
                 return 1;
             }
+        }
+        if (!ico_path.empty() && !write_file_atomically(ico_path, windows_icon(pngs))) {
+            std::fprintf(stderr, "mkdata: cannot write %s\n", ico_path.c_str());
+            return 1;
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mkdata: %s\n", e.what());

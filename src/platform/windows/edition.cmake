@@ -5,6 +5,23 @@ set(GAME_FILES ${GAME_FILE_NAMES} kralovanka.png)
 # SDL's flags make a windowed program; the replay tool writes to its console.
 target_link_options(kralovanka-replay PRIVATE -mconsole)
 
+# Each program carries the game's icon (the .ico the native build draws beside data.dat), its
+# version and the manifest, compiled by windres.
+enable_language(RC)
+set(ICON ${KRALOVANKA_GAME_FILES}/kralovanka.ico)
+set(MANIFEST ${CMAKE_BINARY_DIR}/kralovanka.manifest)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/kralovanka.manifest ${MANIFEST} @ONLY)
+foreach(PROGRAM kralovanka kralovanka-replay)
+  if(PROGRAM STREQUAL kralovanka)
+    set(DESCRIPTION "KRALOVANKA, pohádková adventura")
+  else()
+    set(DESCRIPTION "KRALOVANKA podle skriptu, bez okna (pro hlášení chyb)")
+  endif()
+  configure_file(${CMAKE_CURRENT_LIST_DIR}/program.rc.in ${CMAKE_BINARY_DIR}/${PROGRAM}.rc @ONLY)
+  target_sources(${PROGRAM} PRIVATE ${CMAKE_BINARY_DIR}/${PROGRAM}.rc)
+  set_source_files_properties(${CMAKE_BINARY_DIR}/${PROGRAM}.rc PROPERTIES OBJECT_DEPENDS "${ICON};${MANIFEST}")
+endforeach()
+
 # Windows' own line ends, for Notepad.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
 set(PACKAGE_DIR ${CMAKE_BINARY_DIR}/kralovanka)
