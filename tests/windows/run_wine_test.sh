@@ -1,9 +1,14 @@
 #!/usr/bin/env bash
 # The Windows edition under wine, unpacked from its zip as a player has it:
+#  - both programs carry the game's icon, their version and a DPI-aware manifest;
 #  - kralovanka-replay.exe plays replay scripts with the same trace, exit status and screenshots as
-#    the Linux build;
+#    the Linux build, and a session with the seeds the game records (2^31 and more);
+#  - from a folder whose name has letters of no ANSI code page, started from another folder, it finds
+#    its data, reads a script by a Czech name and saves beside itself;
 #  - in a folder it may not write, the save goes to %APPDATA%\kralovanka and is loaded from there;
-#  - the window game shows its title and starts a game on a click (under Xvfb, driven by xdotool).
+#  - the window game, in such a Czech folder, shows its title and starts a game on a click (under
+#    Xvfb, driven by xdotool), and records the session in %APPDATA%\kralovanka\last.replay;
+#  - without its data the window game says so in a message box, and exits 1 once it is closed.
 # Usage: run_wine_test.sh LINUX_REPLAY GAME_DIR ZIP OUT_DIR SCRIPT...
 set -euo pipefail
 linux_replay=$1 game=$2 zip=$3 out=$4
@@ -28,6 +33,37 @@ wineserver -w
 unzip -q "$zip" -d "$work/unpacked"
 [[ -f $work/unpacked/kralovanka/README.txt ]] || fail "the zip has no kralovanka/README.txt"
 
+# The resources, read back from each .exe: every size of the icon the native build drew, the version
+# of the project, and a manifest that Windows can parse and that makes the program DPI aware.
+version=$(sed -n 's/^project(kralovanka VERSION \([0-9.]*\).*/\1/p' "$here/../../CMakeLists.txt")
+mkdir "$work/icons"
+icotool -x -o "$work/icons" "$game/kralovanka.ico"  # kralovanka_N_WxHxBITS.png
+for program in kralovanka kralovanka-replay; do
+  exe=$work/unpacked/kralovanka/$program.exe
+  mkdir "$work/$program-icons"
+  if wrestool -x -t14 "$exe" >"$work/$program-icons/kralovanka.ico" 2>/dev/null &&
+    icotool -x -o "$work/$program-icons" "$work/$program-icons/kralovanka.ico" 2>/dev/null; then
+    rm "$work/$program-icons/kralovanka.ico"
+    diff -r "$work/icons" "$work/$program-icons" >/dev/null ||
+      fail "$program.exe's icon is not the game's: $(cd "$work/$program-icons" && echo *)"
+  else
+    fail "$program.exe has no icon"
+  fi
+  strings=$(wrestool -x --raw -t16 "$exe" 2>/dev/null | python3 "$here/version_strings.py") || true
+  for pair in ProductName=KRALOVANKA OriginalFilename=$program.exe FileVersion=$version ProductVersion=$version; do
+    grep -qxF "$pair" <<<"$strings" || fail "$program.exe's version information lacks $pair"
+  done
+  grep -q "^FileDescription=KRALOVANKA" <<<"$strings" || fail "$program.exe's version information has no description"
+  wrestool -x --raw -t24 -n1 "$exe" >"$work/$program.manifest" 2>/dev/null || true
+  python3 - "$work/$program.manifest" 2>/dev/null <<'PY' || fail "$program.exe: no manifest that makes it DPI aware"
+import sys, xml.etree.ElementTree as tree
+settings = "{http://schemas.microsoft.com/SMI/2005/WindowsSettings}dpiAware"
+root = tree.parse(sys.argv[1]).getroot()
+sys.exit(0 if [e.text for e in root.iter(settings)] == ["true/pm"] else 1)
+PY
+done
+[[ $failed == 0 ]] && echo "ok: both programs carry the icon, the version $version and a DPI-aware manifest"
+
 # A fresh folder for one run: the game's files (linked or copied), less what the script removes.
 folder() {
   local dir=$1 from=$2 mode=$3 script=$4
@@ -38,7 +74,7 @@ folder() {
   for f in $(sed -n 's/^#remove //p' "$script"); do rm -f "$dir/$f"; done
 }
 
-for script in "$@"; do
+for script in "$@" "$here/big_seed.replay"; do
   name=$(basename "$script" .replay)
   args=$(sed -n 's/^#args //p' "$script")
   folder "$work/linux-$name" "$game" link "$script"
@@ -70,6 +106,26 @@ for script in "$@"; do
   fi
 done
 
+# Letters of no ANSI code page in the folder's name and the script's, the game started from elsewhere:
+# every name must reach Windows in UTF-16.
+czech="$work/Hra Králů Жар-птица"
+cp -r "$work/unpacked/kralovanka" "$czech"
+cp "$here/save_elsewhere.replay" "$czech/uložená hra.replay"
+mkdir "$work/elsewhere"
+folder "$work/linux-czech" "$game" link /dev/null
+(cd "$work/linux-czech" && "$linux_replay" "$here/save_elsewhere.replay") >"$work/czech.linux" 2>&1 || true
+status=0
+(cd "$work/elsewhere" && wine "$czech/kralovanka-replay.exe" "Z:$czech/uložená hra.replay") >"$work/czech.windows" 2>&1 ||
+  status=$?
+if ! diff -u <(tr -d '\r' <"$work/czech.linux") <(tr -d '\r' <"$work/czech.windows") >"$out/czech_folder.diff"; then
+  fail "from a Czech folder (exit $status): $(tr -d '\r' <"$work/czech.windows" | grep -a -m1 -e FAILED -e cannot || true), see $out/czech_folder.diff"
+elif [[ $(stat -c %s "$czech/save.ulo" 2>/dev/null) != 768 ]]; then
+  fail "no 768-byte save beside the game in its Czech folder"
+else
+  rm -f "$out/czech_folder.diff"
+  echo "ok: from a folder named $(basename "$czech"), started elsewhere, the game reads, plays and saves"
+fi
+
 # A folder the game may not write: a read-only mount of its own (root writes anywhere else).
 readonly_in() {
   local dir=$1
@@ -99,16 +155,35 @@ else
 fi
 wineserver -k 2>/dev/null || true
 
-# The window: title, then a click on Nová hra starts the game.
-cp -r "$work/unpacked/kralovanka" "$work/window"
+# The window, in a Czech folder started from its parent: title, then a click on Nová hra starts the
+# game, which the recorder writes down where README.txt says.
+window="$work/Okno Králů Жар-птица"
+cp -r "$work/unpacked/kralovanka" "$window"
 folder "$work/reference" "$game" link /dev/null
 (cd "$work/reference" && "$linux_replay" "$here/window.replay" -nosound >"$work/window.replay.log" 2>&1) ||
   fail "window.replay: $(grep -m1 FAILED "$work/window.replay.log" || true)"
-if "$here/../run_under_xvfb.sh" "$here/window_test.sh" "$work/window" "$work/reference" "$out" >"$work/window.log" 2>&1; then
+if "$here/../run_under_xvfb.sh" "$here/window_test.sh" "$window" "$work/reference" "$out" >"$work/window.log" 2>&1; then
   cat "$work/window.log"
 else
   cat "$work/window.log"
   fail "the window game under wine"
+fi
+recorded="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/kralovanka/last.replay"
+if grep -q '^title new$' "$recorded" 2>/dev/null; then
+  echo "ok: the window session is recorded in %APPDATA%\\kralovanka\\last.replay"
+else
+  fail "no session with Nová hra in %APPDATA%\\kralovanka\\last.replay"
+fi
+wineserver -k 2>/dev/null || true
+
+# No data: the message a player would never see on a console shows in a box.
+mkdir "$work/no-data"
+cp "$work/unpacked/kralovanka/kralovanka.exe" "$work/no-data/"
+if "$here/../run_under_xvfb.sh" "$here/fatal_box_test.sh" "$work/no-data" "$out" >"$work/box.log" 2>&1; then
+  cat "$work/box.log"
+else
+  cat "$work/box.log"
+  fail "the fatal message box under wine"
 fi
 
 [[ $failed == 0 ]] && echo "Windows edition test passed"

@@ -12,7 +12,8 @@ trap '[[ -n $game ]] && kill "$game" 2>/dev/null; true' EXIT
 screenshot() { xwd -root -silent | xwdtopnm 2>/dev/null | pamdepth 255 2>/dev/null >"$1"; }
 for f in title new_game; do pngtopnm "$reference/$f.png" >"$reference/$f.ppm" 2>/dev/null; done
 
-(cd "$folder" && exec wine ./kralovanka.exe) >"$out/window_game.log" 2>&1 &
+# Started from another folder, as a shortcut does: the game finds its files beside itself.
+(cd "$(dirname "$folder")" && exec wine "$folder/kralovanka.exe") >"$out/window_game.log" 2>&1 &
 game=$!
 window=$(timeout 60 xdotool search --sync --name '^KRALOVANKA$' | head -n 1)
 eval "$(xdotool getwindowgeometry --shell "$window")"
