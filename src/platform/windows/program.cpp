@@ -6,6 +6,7 @@
 
 #include <shellapi.h>
 
+#include <cstdio>
 #include <cstdlib>
 #include <memory>
 
@@ -57,7 +58,10 @@ void console_shows_utf8()
     const UINT before = GetConsoleOutputCP();
     if (before == 0 || before == CP_UTF8 || !SetConsoleOutputCP(CP_UTF8)) return;  // no console, or already
     console_code_page = before;
-    std::atexit([] { SetConsoleOutputCP(console_code_page); });
+    std::atexit([] {
+        std::fflush(stdout);  // what is still buffered was written for UTF-8
+        SetConsoleOutputCP(console_code_page);
+    });
 }
 
 void show_fatal_box(const std::string& text)
