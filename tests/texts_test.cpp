@@ -1,6 +1,7 @@
-// The world's written texts: each fits where it is shown (measured with the game's font and the
-// game's own line cutting), passes the Czech spelling dictionary, and is there exactly where the game
-// needs a text, at about its intended length.
+// The world's written texts: in both editions each fits where it is shown (measured with the game's
+// font and the game's own line cutting) and passes its language's spelling dictionary; the Czech is
+// there exactly where the game needs a text, at about its intended length (the English follows the
+// Czech's shape, english_texts_test.cpp).
 #include <gtest/gtest.h>
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -15,54 +16,20 @@
 #include "rovadedu.h"
 #include "shell/lines.h"
 #include "format/datafile.h"
+#include "text_editions.h"
 
 namespace {
-struct Texts : ::testing::Test {
+// Each check runs over both editions, named by their language.
+struct Texts : ::testing::TestWithParam<std::string> {
     static DatafilePtr df;
     static void SetUpTestSuite() { df = load_datafile(GAME_DIR "/data.dat"); }
     static void TearDownTestSuite() { df.reset(); }
     void SetUp() override { ASSERT_TRUE(df) << datafile_error(); }
     const FONT* font() const { return df->font(obj_font); }
+    const Edition& e() const { return edition(GetParam()); }
     int lines(const std::string& s) const { return static_cast<int>(rozdel_radky(font(), s.c_str(), 480).size()); }
 };
 DatafilePtr Texts::df;
-
-struct Named {
-    std::string name;
-    Text text;
-};
-
-// Every text that the text window shows, named for the failure messages.
-std::vector<Named> text_window_texts()
-{
-    std::vector<Named> all;
-    for (int p = 1; p < pocet_pozic; ++p)
-        for (int k = 0; k < 2; ++k) {
-            all.push_back({"location " + std::to_string(p) + " pomoc[" + std::to_string(k) + "]", pozice1[p].pomoc[k]});
-            all.push_back({"location " + std::to_string(p) + " mluv[" + std::to_string(k) + "]", pozice1[p].mluv[k]});
-        }
-    for (int v = 1; v < pocet_veci; ++v) {
-        const Vec& r = pouvec1[v];
-        std::string n = "item " + std::to_string(v);
-        all.push_back({n + " popis", r.popis});
-        all.push_back({n + " popis_skryta", r.popis_skryta});
-        for (int k = 0; k < 3; ++k) all.push_back({n + " pouzij_text[" + std::to_string(k) + "]", r.pouzij_text[k]});
-        all.push_back({n + " nejde_text", r.nejde_text});
-    }
-    const std::pair<const char*, Text> messages[] = {
-        {"nejde_prozk", nejde_prozk}, {"nejde_vzit", nejde_vzit}, {"nemuz_vzit", nemuz_vzit},
-        {"neni_misto", neni_misto}, {"nic_nemas", nic_nemas}, {"neumim_pomoc1", neumim_pomoc1},
-        {"neumim_pomoc2", neumim_pomoc2}, {"nejde_mluvit1", nejde_mluvit1}, {"nejde_mluvit2", nejde_mluvit2},
-        {"nejde_pouzit", nejde_pouzit}, {"nepreskoc", nepreskoc}, {"noobuv", noobuv}, {"noplav", noplav},
-        {"konec_cert", konec_cert}, {"konec_obr", konec_obr}, {"no_unif", no_unif}, {"no_retiz", no_retiz},
-        {"no_mapa", no_mapa}, {"no_maska", no_maska}, {"no_pes", no_pes}, {"yes_pes", yes_pes},
-        {"no_jed", no_jed}, {"smrt_krysy", smrt_krysy}, {"no_pochod", no_pochod}, {"trollmost", trollmost},
-        {"nokriz", nokriz}, {"dumzamceny", dumzamceny}, {"nokutna", nokutna}, {"nomovezamek", nomovezamek},
-        {"kralnodrak", kralnodrak}, {"nokun", nokun}, {"nobrneni", nobrneni}, {"sieg1", sieg1}, {"sieg2", sieg2},
-    };
-    for (auto [n, t] : messages) all.push_back({n, t});
-    return all;
-}
 
 std::string utf8(Text t) { return cp1250_to_utf8(t); }
 size_t length(Text t) { return std::string(t).size(); }  // one byte a character in Windows-1250
@@ -74,51 +41,55 @@ bool portable_with_refusal(int v)
 }
 }  // namespace
 
-TEST_F(Texts, EveryTextWindowTextFitsFourLines)
+INSTANTIATE_TEST_SUITE_P(Editions, Texts, ::testing::Values("cs", "en"),
+                         [](const ::testing::TestParamInfo<std::string>& i) { return i.param; });
+
+TEST_P(Texts, EveryTextWindowTextFitsFourLines)
 {
     std::string too_long;
-    for (const Named& t : text_window_texts())
+    for (const Named& t : text_window_texts(e()))
         if (int n = lines(t.text); n > 4) too_long += t.name + ": " + std::to_string(n) + " lines\n";
     // The composed messages, with the widest name.
     std::string widest;
     for (int v = 1; v < pocet_veci; ++v)
-        if (text_length(font(), pouvec1[v].nazev) > text_length(font(), widest.c_str())) widest = pouvec1[v].nazev;
-    for (auto [n, t] : {std::pair{"vezmi", vezmi}, {"poloz", poloz}, {"nevezmes", nevezmes}}) {
-        std::string s = std::string(t).substr(0, std::string(t).find_last_not_of(' ') + 2) + widest + ".";
+        if (text_length(font(), e().veci[v].nazev) > text_length(font(), widest.c_str())) widest = e().veci[v].nazev;
+    for (const char* n : {"vezmi", "poloz", "nevezmes"}) {
+        const std::string t = e().message(n);
+        std::string s = t.substr(0, t.find_last_not_of(' ') + 2) + widest + ".";
         if (int k = lines(s); k > 4) too_long += std::string(n) + " with " + utf8(widest.c_str()) + ": " + std::to_string(k) + " lines\n";
     }
     EXPECT_EQ(too_long, "");
 }
 
-TEST_F(Texts, EveryDescriptionFitsThePanelWithTheWidestItemSentence)
+TEST_P(Texts, EveryDescriptionFitsThePanelWithTheWidestItemSentence)
 {
     // The five widest names of portable things: the longest sentence any state of play can make.
     std::vector<int> portable;
     for (int v = 1; v < pocet_veci; ++v)
-        if (!pouvec1[v].pevna) portable.push_back(v);
+        if (!e().veci[v].pevna) portable.push_back(v);
     std::sort(portable.begin(), portable.end(), [&](int a, int b) {
-        return text_length(font(), pouvec1[a].nazev) > text_length(font(), pouvec1[b].nazev);
+        return text_length(font(), e().veci[a].nazev) > text_length(font(), e().veci[b].nazev);
     });
-    std::string sentence = vidis_tu;
-    for (int i = 0; i < 5; ++i) sentence += std::string(i == 0 ? "" : i == 4 ? " a " : ", ") + pouvec1[portable[i]].nazev;
+    std::string sentence = e().message("vidis_tu");
+    for (int i = 0; i < 5; ++i) sentence += std::string(i == 0 ? "" : i == 4 ? e().spojka : ", ") + e().veci[portable[i]].nazev;
     sentence += ".";
     std::string too_long;
     for (int p = 1; p < pocet_pozic; ++p)
-        if (int n = lines(std::string(pozice1[p].popis) + sentence); n > 8)
+        if (int n = lines(std::string(e().pozice[p].popis) + sentence); n > 8)
             too_long += "location " + std::to_string(p) + ": " + std::to_string(n) + " lines\n";
     EXPECT_EQ(too_long, "");
 }
 
-TEST_F(Texts, EveryCharacterTheTextsUseIsDrawnFromTheFontFile)
+TEST_P(Texts, EveryCharacterTheTextsUseIsDrawnFromTheFontFile)
 {
     // A character missing from the font file would come out as FreeType's empty box: the Czech
     // quotation marks round direct speech, say.
     std::set<unsigned char> used;
-    auto add = [&](Text t) { for (const char* p = t; *p; ++p) used.insert(static_cast<unsigned char>(*p)); };
-    for (const Named& t : text_window_texts()) add(t.text);
-    for (int p = 1; p < pocet_pozic; ++p) add(pozice1[p].popis);
-    for (Text t : {info_popis, outro_text, textend01, textend02, textend03, outro_nadpis}) add(t);
-    ASSERT_TRUE(used.count(0x84) && used.count(0x93)) << "the texts quote direct speech in „ and “";
+    for (const Named& t : all_texts(e()))
+        for (const char* p = t.text; *p; ++p) used.insert(static_cast<unsigned char>(*p));
+    if (GetParam() == "cs") {
+        ASSERT_TRUE(used.count(0x84) && used.count(0x93)) << "the texts quote direct speech in „ and “";
+    }
     FT_Library lib;
     FT_Face face;
     ASSERT_EQ(FT_Init_FreeType(&lib), 0);
@@ -136,28 +107,42 @@ TEST_F(Texts, EveryCharacterTheTextsUseIsDrawnFromTheFontFile)
     EXPECT_EQ(missing, "");
 }
 
-TEST_F(Texts, NamesFitTheInventoryAndLabelsTheGoList)
+TEST_P(Texts, NamesFitTheInventoryAndLabelsTheGoList)
 {
     std::string too_wide;
     for (int v = 1; v < pocet_veci; ++v)
-        if (int w = text_length(font(), pouvec1[v].nazev); w > 97)
-            too_wide += "item " + std::to_string(v) + " " + utf8(pouvec1[v].nazev) + ": " + std::to_string(w) + " px\n";
+        if (int w = text_length(font(), e().veci[v].nazev); w > 97)
+            too_wide += "item " + std::to_string(v) + " " + utf8(e().veci[v].nazev) + ": " + std::to_string(w) + " px\n";
     for (int p = 1; p < pocet_pozic; ++p)
-        if (int w = text_length(font(), pozice1[p].nazev); w > 292)
+        if (int w = text_length(font(), e().pozice[p].nazev); w > 292)
             too_wide += "location " + std::to_string(p) + ": " + std::to_string(w) + " px\n";
+    for (const char* n : {"movestrz", "movejezero", "movemost"})
+        if (int w = text_length(font(), e().message(n)); w > 292) too_wide += std::string(n) + ": " + std::to_string(w) + " px\n";
     EXPECT_EQ(too_wide, "");
 }
 
-TEST_F(Texts, VictoryAndInformationTextsFitTheirScreens)
+TEST_P(Texts, VictoryAndInformationTextsFitTheirScreens)
 {
     // Victory: lines from y 143, 23 apart, inside the cleared rectangle that ends at y 394.
-    EXPECT_LE(lines(outro_text), 10) << "outro_text";
+    EXPECT_LE(lines(e().message("outro_text")), 10) << "outro_text";
     for (int ukony : {800, 65535}) {
-        std::string score = std::string(textend01) + std::to_string(ukony) + (ukony > 800 ? textend02 : textend03);
+        std::string score = std::string(e().message("textend01")) + std::to_string(ukony) +
+                            e().message(ukony > 800 ? "textend02" : "textend03");
         EXPECT_LE(lines(score), 9) << "score message with " << ukony << " (and the signature two lines below)";
     }
     // Information: lines 22 apart from y 94, cut at 620 px, on the 480-pixel screen.
-    EXPECT_LE(rozdel_radky(font(), info_popis, 620).size(), 17u) << "info_popis";
+    EXPECT_LE(rozdel_radky(font(), e().message("info_popis"), 620).size(), 17u) << "info_popis";
+}
+
+// Every word of every text through hunspell with the edition's dictionary, and our own short list of
+// names and words.
+TEST_P(Texts, EveryWordIsInTheDictionary)
+{
+    std::vector<std::string> lines;
+    for (const Named& t : all_texts(e())) lines.push_back(utf8(t.text));
+    std::string list;
+    for (const auto& w : unknown_words(e(), lines)) list += w + " ";
+    EXPECT_EQ(list, "") << "unknown words";
 }
 
 TEST(TextsPresent, EachTextIsThereExactlyWhereTheGameShowsOne)
@@ -241,34 +226,4 @@ TEST(TextsPresent, LengthsAreAboutWhatTheyShouldBe)
         check(s.first, {s.second, s.second}, n);
     }
     EXPECT_EQ(wrong, "");
-}
-
-// Every word of every text through hunspell with the Czech dictionary, and our own short list of names.
-TEST(TextsSpelling, EveryWordIsInTheCzechDictionary)
-{
-    const std::string words = BINARY_DIR "/texts-words.txt";
-    {
-        std::ofstream out(words);
-        for (const Named& t : text_window_texts()) out << utf8(t.text) << '\n';
-        for (int p = 1; p < pocet_pozic; ++p) out << utf8(pozice1[p].popis) << '\n' << utf8(pozice1[p].nazev) << '\n';
-        for (int v = 1; v < pocet_veci; ++v) out << utf8(pouvec1[v].nazev) << '\n';
-        for (Text t : {info_popis, outro_text, textend01, textend02, textend03, outro_nadpis, info_text, movestrz,
-                       movejezero, movemost, neni_nic, vidis_tu, vezmi, poloz, nevezmes})
-            out << utf8(t) << '\n';
-    }
-    const std::string cmd = "LC_ALL=C.UTF-8 hunspell -d cs_CZ -i utf-8 -p " TEST_DIR "/words.dic -l < " + words;
-    FILE* p = popen(cmd.c_str(), "r");
-    ASSERT_NE(p, nullptr);
-    std::set<std::string> unknown;
-    char buf[256];
-    while (std::fgets(buf, sizeof buf, p)) {
-        std::string w(buf);
-        while (!w.empty() && (w.back() == '\n' || w.back() == '\r')) w.pop_back();
-        if (!w.empty()) unknown.insert(w);
-    }
-    int status = pclose(p);
-    ASSERT_EQ(status, 0) << "hunspell with the Czech dictionary must be installed (scripts/setup)";
-    std::string list;
-    for (const auto& w : unknown) list += w + " ";
-    EXPECT_EQ(list, "") << "unknown words";
 }

@@ -8,6 +8,10 @@
 #include "world/texts.h"
 #include "world/texty_veci_001_088.h"
 #include "world/texty_veci_089_176.h"
+#include "world/en/names.h"
+#include "world/en/tables.h"
+#include "world/en/texty_veci_001_088.h"
+#include "world/en/texty_veci_089_176.h"
 
 namespace {
 
@@ -226,25 +230,37 @@ constexpr void vloz_texty(std::array<Vec, pocet_veci>& v, std::array<bool, pocet
     throw "item text list without its closing entry 0";
 }
 
-constexpr std::array<Vec, pocet_veci> sestav_veci()
+constexpr std::array<Text, pocet_veci> nazvy_cs()
+{
+    std::array<Text, pocet_veci> n{};
+    for (int i = 0; i < pocet_veci; ++i) n[i] = predmety_na_zacatku[i].nazev;
+    return n;
+}
+
+// One edition's table: the items' rows with that edition's names and texts.
+constexpr std::array<Vec, pocet_veci> sestav_veci(const std::array<Text, pocet_veci>& nazvy,
+                                                  std::span<const TextyVeci> texty_001_088,
+                                                  std::span<const TextyVeci> texty_089_176)
 {
     std::array<Vec, pocet_veci> v{};
     for (int i = 0; i < pocet_veci; ++i) {
         const Predmet& p = predmety_na_zacatku[i];
         if (p.cislo != i) throw "item rows out of order";
         Vec& r = v[i];
-        r = Vec{p.nazev, p.skryta, ""_w, ""_w, {""_w, ""_w, ""_w}, ""_w, {}, {}, p.pevna, p.priznak};
+        r = Vec{nazvy[i], p.skryta, ""_w, ""_w, {""_w, ""_w, ""_w}, ""_w, {}, {}, p.pevna, p.priznak};
         for (int k = 0; k < 3; ++k) {
             r.cil[k] = p.pouziti[k].cil;
             r.vysledek[k] = p.pouziti[k].vysledek;
         }
     }
     std::array<bool, pocet_veci> hotovo{};
-    vloz_texty(v, hotovo, texty_veci_001_088);
-    vloz_texty(v, hotovo, texty_veci_089_176);
+    vloz_texty(v, hotovo, texty_001_088);
+    vloz_texty(v, hotovo, texty_089_176);
     return v;
 }
 
 }  // namespace
 
-constexpr std::array<Vec, pocet_veci> pouvec1 = sestav_veci();
+constexpr std::array<Vec, pocet_veci> pouvec1 = sestav_veci(nazvy_cs(), texty_veci_001_088, texty_veci_089_176);
+constexpr std::array<Vec, pocet_veci> pouvec1_en =
+    sestav_veci(en::nazvy_veci, texty_veci_001_088_en, texty_veci_089_176_en);

@@ -8,6 +8,10 @@
 #include "world/texts.h"
 #include "world/texty_mist_01_40.h"
 #include "world/texty_mist_41_80.h"
+#include "world/en/names.h"
+#include "world/en/tables.h"
+#include "world/en/texty_mist_01_40.h"
+#include "world/en/texty_mist_41_80.h"
 
 namespace {
 
@@ -123,20 +127,32 @@ constexpr void vloz_texty(std::array<Pozice, pocet_pozic>& p, std::array<bool, p
     throw "location text list without its closing entry 0";
 }
 
-constexpr std::array<Pozice, pocet_pozic> sestav_pozice()
+constexpr std::array<Text, pocet_pozic> nazvy_cs()
+{
+    std::array<Text, pocet_pozic> n{};
+    for (int i = 0; i < pocet_pozic; ++i) n[i] = mista[i].nazev;
+    return n;
+}
+
+// One edition's table: the map's rows with that edition's labels and texts.
+constexpr std::array<Pozice, pocet_pozic> sestav_pozice(const std::array<Text, pocet_pozic>& nazvy,
+                                                        std::span<const TextyMista> texty_01_40,
+                                                        std::span<const TextyMista> texty_41_80)
 {
     std::array<Pozice, pocet_pozic> p{};
     for (int i = 0; i < pocet_pozic; ++i) {
         const Misto& m = mista[i];
         if (m.cislo != i) throw "location rows out of order";
-        p[i] = Pozice{m.nazev, m.sousede, ""_w, m.pomoc_stav, {""_w, ""_w}, m.veci, m.mluv_stav, {""_w, ""_w}};
+        p[i] = Pozice{nazvy[i], m.sousede, ""_w, m.pomoc_stav, {""_w, ""_w}, m.veci, m.mluv_stav, {""_w, ""_w}};
     }
     std::array<bool, pocet_pozic> hotovo{};
-    vloz_texty(p, hotovo, texty_mist_01_40);
-    vloz_texty(p, hotovo, texty_mist_41_80);
+    vloz_texty(p, hotovo, texty_01_40);
+    vloz_texty(p, hotovo, texty_41_80);
     return p;
 }
 
 }  // namespace
 
-constexpr std::array<Pozice, pocet_pozic> pozice1 = sestav_pozice();
+constexpr std::array<Pozice, pocet_pozic> pozice1 = sestav_pozice(nazvy_cs(), texty_mist_01_40, texty_mist_41_80);
+constexpr std::array<Pozice, pocet_pozic> pozice1_en =
+    sestav_pozice(en::nazvy_mist, texty_mist_01_40_en, texty_mist_41_80_en);

@@ -1,0 +1,218 @@
+// The English edition against the Czech one: the same entries with the same empty and non-empty
+// fields, every name and message there with the blanks the game's composition relies on, and the words
+// of the screens, the browser page and the Windows README fitted and spelt. The texts' fit and spelling
+// are checked with the Czech ones in texts_test.cpp.
+#include <gtest/gtest.h>
+
+#include <cstring>
+#include <fstream>
+#include <regex>
+#include <span>
+#include <sstream>
+
+#include "format/cp1250.h"
+#include "format/datafile.h"
+#include "layout.h"
+#include "rovadedu.h"
+#include "text_editions.h"
+#include "world/en/names.h"
+#include "world/en/screens.h"
+#include "world/en/tables.h"
+#include "world/en/texty_mist_01_40.h"
+#include "world/en/texty_mist_41_80.h"
+#include "world/en/texty_veci_001_088.h"
+#include "world/en/texty_veci_089_176.h"
+#include "world/texty_mist_01_40.h"
+#include "world/texty_mist_41_80.h"
+#include "world/texty_veci_001_088.h"
+#include "world/texty_veci_089_176.h"
+
+namespace {
+bool empty(Text t) { return *t == 0; }
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream in(path, std::ios::binary);
+    std::stringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+// The entry numbers of a text list, up to its closing 0.
+template <class T>
+std::vector<int> numbers(std::span<const T> list)
+{
+    std::vector<int> n;
+    for (const T& t : list) n.push_back(t.cislo);
+    return n;
+}
+}  // namespace
+
+TEST(EnglishTexts, EachListHasTheCzechEntriesInTheCzechOrder)
+{
+    EXPECT_EQ(numbers<TextyMista>(texty_mist_01_40_en), numbers<TextyMista>(texty_mist_01_40));
+    EXPECT_EQ(numbers<TextyMista>(texty_mist_41_80_en), numbers<TextyMista>(texty_mist_41_80));
+    EXPECT_EQ(numbers<TextyVeci>(texty_veci_001_088_en), numbers<TextyVeci>(texty_veci_001_088));
+    EXPECT_EQ(numbers<TextyVeci>(texty_veci_089_176_en), numbers<TextyVeci>(texty_veci_089_176));
+}
+
+TEST(EnglishTexts, EveryFieldIsEmptyExactlyWhereTheCzechOneIs)
+{
+    // A missing hint or an extra use text would show the player nothing, or a text the Czech never has.
+    std::string wrong;
+    auto same = [&](Text cs, Text en, const std::string& what) {
+        if (empty(cs) != empty(en)) wrong += what + (empty(en) ? " has no English\n" : " has English but no Czech\n");
+    };
+    for (int p = 0; p < pocet_pozic; ++p) {
+        const Pozice &c = pozice1[p], &e = pozice1_en[p];
+        const std::string n = "location " + std::to_string(p);
+        same(c.nazev, e.nazev, n + " nazev");
+        same(c.popis, e.popis, n + " popis");
+        for (int k = 0; k < 2; ++k) {
+            same(c.pomoc[k], e.pomoc[k], n + " pomoc[" + std::to_string(k) + "]");
+            same(c.mluv[k], e.mluv[k], n + " mluv[" + std::to_string(k) + "]");
+        }
+    }
+    for (int v = 0; v < pocet_veci; ++v) {
+        const Vec &c = pouvec1[v], &e = pouvec1_en[v];
+        const std::string n = "item " + std::to_string(v);
+        same(c.nazev, e.nazev, n + " nazev");
+        same(c.popis, e.popis, n + " popis");
+        same(c.popis_skryta, e.popis_skryta, n + " popis_skryta");
+        for (int k = 0; k < 3; ++k) same(c.pouzij_text[k], e.pouzij_text[k], n + " pouzij_text[" + std::to_string(k) + "]");
+        same(c.nejde_text, e.nejde_text, n + " nejde_text");
+    }
+    EXPECT_EQ(wrong, "");
+}
+
+TEST(EnglishTexts, TheEditionsShareEverythingButTheWords)
+{
+    // The English tables are the Czech map and items: only the texts differ.
+    for (int p = 0; p < pocet_pozic; ++p) {
+        EXPECT_EQ(pozice1_en[p].sousede, pozice1[p].sousede) << p;
+        EXPECT_EQ(pozice1_en[p].veci, pozice1[p].veci) << p;
+        EXPECT_EQ(pozice1_en[p].pomoc_stav, pozice1[p].pomoc_stav) << p;
+        EXPECT_EQ(pozice1_en[p].mluv_stav, pozice1[p].mluv_stav) << p;
+    }
+    for (int v = 0; v < pocet_veci; ++v) {
+        const Vec &c = pouvec1[v], &e = pouvec1_en[v];
+        EXPECT_TRUE(c.skryta == e.skryta && c.cil == e.cil && c.vysledek == e.vysledek && c.pevna == e.pevna &&
+                    c.priznak == e.priznak)
+            << v;
+    }
+}
+
+TEST(EnglishTexts, EveryFixedMessageHasItsEnglishWithTheCzechBlanksAndEnding)
+{
+    // Every message rovadedu.h declares is in the pair list (but the empty text, which is no words).
+    std::string declared = read_file(TEST_DIR "/../src/rovadedu.h");
+    const size_t from = declared.find("extern const Text neni_nic");
+    ASSERT_NE(from, std::string::npos);
+    declared = declared.substr(from + std::string("extern const Text").size());
+    declared = declared.substr(0, declared.find(';'));
+    std::set<std::string> names, paired;
+    const std::regex word("[A-Za-z_0-9]+");
+    for (auto i = std::sregex_iterator(declared.begin(), declared.end(), word); i != std::sregex_iterator(); ++i)
+        names.insert(i->str());
+    names.erase("notext");
+    for (const MessagePair& m : message_pairs()) paired.insert(m.name);
+    EXPECT_EQ(paired, names);
+
+    // The panel appends after a sentence, the name messages leave room for a name, the victory's
+    // score is three pieces: their blanks and their last character must stay where the Czech has them.
+    std::string wrong;
+    for (const MessagePair& m : message_pairs()) {
+        const std::string c = m.cs, e = m.en;
+        if (e.empty()) {
+            wrong += std::string(m.name) + " is empty\n";
+            continue;
+        }
+        // The last character: the same stop, or none where the Czech has none.
+        auto stop = [](const std::string& s) {
+            const char c = s[s.find_last_not_of(' ')];
+            return std::strchr(".!?:", c) ? c : 0;
+        };
+        if ((c.front() == ' ') != (e.front() == ' ') || (c.back() == ' ') != (e.back() == ' ') || stop(c) != stop(e))
+            wrong += std::string(m.name) + ": \"" + cp1250_to_utf8(e) + "\"\n";
+    }
+    EXPECT_EQ(wrong, "");
+}
+
+namespace {
+struct Screens : ::testing::Test {
+    static DatafilePtr df;
+    static void SetUpTestSuite() { df = load_datafile(GAME_DIR "/data.dat"); }
+    static void TearDownTestSuite() { df.reset(); }
+    void SetUp() override { ASSERT_TRUE(df) << datafile_error(); }
+    int width(Text t) const { return text_length(df->font(obj_font), t); }
+};
+DatafilePtr Screens::df;
+
+struct Placed {
+    const char* name;
+    Text text;
+    int room;  // the pixels it may take
+};
+constexpr int sirka(const Obdelnik& r) { return r.x2 - r.x1 + 1; }
+
+// The words mkdata paints, each with the room its place gives it: a button's inside, a popup's
+// width within its borders, the screen across.
+std::vector<Placed> painted_words()
+{
+    const int popup = popup_w - 8;
+    return {
+        {"titul_pruh", en::titul_pruh, 620}, {"titul_nova", en::titul_nova, sirka(titul_nova) - 4},
+        {"titul_nahrat", en::titul_nahrat, sirka(titul_nahrat) - 4}, {"titul_info", en::titul_info, sirka(titul_info) - 4},
+        {"titul_konec", en::titul_konec, sirka(titul_konec) - 4}, {"tl_jdi", en::tl_jdi, sirka(tl_jdi) - 4},
+        {"tl_vezmi", en::tl_vezmi, sirka(tl_vezmi) - 4}, {"tl_poloz", en::tl_poloz, sirka(tl_poloz) - 4},
+        {"tl_prozkoumej", en::tl_prozkoumej, sirka(tl_prozkoumej) - 4}, {"tl_pouzij", en::tl_pouzij, sirka(tl_pouzij) - 4},
+        {"tl_mluv", en::tl_mluv, sirka(tl_mluv) - 4}, {"tl_pomoc", en::tl_pomoc, sirka(tl_pomoc) - 4},
+        {"tl_nahrat", en::tl_nahrat, sirka(tl_nahrat) - 4}, {"tl_ulozit", en::tl_ulozit, sirka(tl_ulozit) - 4},
+        {"tl_konec", en::tl_konec, sirka(tl_konec) - 4}, {"mas_u_sebe", en::mas_u_sebe, sirka(panel_veci)},
+        // Right-aligned before the counter, clear of the Quit button's frame and gap.
+        {"ukony", en::ukony, pocitadlo.x1 - 10 - (tl_konec.x2 + 12)},
+        {"konec_nadpis", en::konec_nadpis, popup}, {"konec_otazka", en::konec_otazka, popup},
+        {"konec_ano", en::konec_ano, sirka(konec_ano) - 4}, {"konec_ne", en::konec_ne, sirka(konec_ne) - 4},
+        {"chyba_nadpis", en::chyba_nadpis, popup}, {"chyba_load", en::chyba_load, popup},
+        {"chyba_save", en::chyba_save, popup}, {"chyba_zpet", en::chyba_zpet, sirka(chyba_save_tl) - 4},
+    };
+}
+
+// The string values of the browser page's English texts.
+std::vector<std::string> page_texts()
+{
+    const std::string json = read_file(TEST_DIR "/../src/platform/web/texts.en.json");
+    std::vector<std::string> values;
+    const std::regex pair("\"([a-z_]+)\": \"([^\"]*)\"");
+    for (auto i = std::sregex_iterator(json.begin(), json.end(), pair); i != std::sregex_iterator(); ++i)
+        if ((*i)[1] != "lang") values.push_back((*i)[2]);
+    return values;
+}
+}  // namespace
+
+TEST_F(Screens, ThePaintedWordsFitTheirPlaces)
+{
+    std::string too_wide;
+    for (const Placed& p : painted_words())
+        if (int w = width(p.text); w > p.room || w == 0)
+            too_wide += std::string(p.name) + ": " + std::to_string(w) + " px of " + std::to_string(p.room) + "\n";
+    EXPECT_EQ(too_wide, "");
+}
+
+TEST(EnglishTexts, TheScreensThePageAndTheReadmeAreSpeltInBritishEnglish)
+{
+    std::vector<std::string> lines;
+    for (const Placed& p : painted_words()) lines.push_back(cp1250_to_utf8(p.text));
+    for (Text t : {en::vyber_jdi, en::vyber_vezmi, en::vyber_poloz, en::vyber_prozkoumej, en::vyber_pouzij})
+        lines.push_back(cp1250_to_utf8(t));
+    for (const char* t : {en::nelze_mys, en::nelze_data, en::nelze_videomod, en::banner}) lines.push_back(t);
+    const std::vector<std::string> page = page_texts();
+    EXPECT_GE(page.size(), 10u) << "the page's texts were not read";
+    lines.insert(lines.end(), page.begin(), page.end());
+    const std::string readme = read_file(TEST_DIR "/../src/platform/windows/README.en.txt");
+    EXPECT_NE(readme.find("save.ulo"), std::string::npos) << "the README was not read";
+    lines.push_back(readme);
+    std::string list;
+    for (const auto& w : unknown_words(edition("en"), lines)) list += w + " ";
+    EXPECT_EQ(list, "") << "unknown words";
+}
