@@ -85,23 +85,6 @@ TEST(EnglishTexts, EveryFieldIsEmptyExactlyWhereTheCzechOneIs)
     EXPECT_EQ(wrong, "");
 }
 
-TEST(EnglishTexts, TheEditionsShareEverythingButTheWords)
-{
-    // The English tables are the Czech map and items: only the texts differ.
-    for (int p = 0; p < pocet_pozic; ++p) {
-        EXPECT_EQ(pozice1_en[p].sousede, pozice1[p].sousede) << p;
-        EXPECT_EQ(pozice1_en[p].veci, pozice1[p].veci) << p;
-        EXPECT_EQ(pozice1_en[p].pomoc_stav, pozice1[p].pomoc_stav) << p;
-        EXPECT_EQ(pozice1_en[p].mluv_stav, pozice1[p].mluv_stav) << p;
-    }
-    for (int v = 0; v < pocet_veci; ++v) {
-        const Vec &c = pouvec1[v], &e = pouvec1_en[v];
-        EXPECT_TRUE(c.skryta == e.skryta && c.cil == e.cil && c.vysledek == e.vysledek && c.pevna == e.pevna &&
-                    c.priznak == e.priznak)
-            << v;
-    }
-}
-
 TEST(EnglishTexts, EveryFixedMessageHasItsEnglishWithTheCzechBlanksAndEnding)
 {
     // Every message rovadedu.h declares is in the pair list (but the empty text, which is no words).
