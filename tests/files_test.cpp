@@ -13,6 +13,7 @@
 #include <sstream>
 #include <thread>
 
+#include "child.h"
 #include "game_fixture.h"
 #include "platform/files.h"
 #include "replay/replay.h"
@@ -22,33 +23,6 @@
 #include <unistd.h>
 
 namespace fs = std::filesystem;
-
-namespace {
-// Runs f in a child process; its exit status, or -1 when it had not ended after `seconds`.
-int in_child(const std::function<int()>& f, int seconds = 10)
-{
-    std::fflush(nullptr);
-    const pid_t pid = ::fork();
-    if (pid == 0) ::_exit(f());
-    const auto end = std::chrono::steady_clock::now() + std::chrono::seconds(seconds);
-    int status = 0;
-    while (::waitpid(pid, &status, WNOHANG) == 0) {
-        if (std::chrono::steady_clock::now() > end) {
-            ::kill(pid, SIGKILL);
-            ::waitpid(pid, &status, 0);
-            return -1;
-        }
-        std::this_thread::sleep_for(std::chrono::milliseconds(5));
-    }
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
-}
-
-std::string read_text(const char* path)
-{
-    std::ifstream in(path);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}
-}  // namespace
 
 TEST(WholeFiles, OnlyARegularFileIsRead)
 {
@@ -119,7 +93,48 @@ TEST_F(PipeInstead, OfTheDatafileEndsWithItsMessage)
     pipe_at("data.dat");
     std::string t;
     EXPECT_EQ(play("expect exit 1\n", t), 0) << t;
-    EXPECT_NE(t.find("Nemohu nahrat soubor data.dat."), std::string::npos) << t;
+    EXPECT_NE(t.find("Nemohu nahrat soubor data.dat.\ndata.dat is not a regular file\n"), std::string::npos)
+        << "the second line says why: " << t;
+}
+
+// A pipe where a script writes or looks: the screenshot takes its place, the expectation fails;
+// neither waits for a reader or a writer.
+TEST_F(PipeInstead, OfAScreenshotIsReplacedAndOfAnExpectedFileFailsIt)
+{
+    pipe_at("shot.png");
+    std::string t;
+    EXPECT_EQ(play("shot shot.png\n", t), 0) << t;
+    EXPECT_TRUE(fs::is_regular_file("shot.png"));
+    EXPECT_EQ(read_text("shot.png").substr(0, 4), "\x89PNG");
+
+    pipe_at("size");
+    EXPECT_EQ(play("expect file size 0\n", t), 1) << t;
+    EXPECT_NE(t.find("size is not a regular file"), std::string::npos) << t;
+}
+
+// The replay writes and looks inside its folder only: a link is never followed, whether it is the
+// file itself or a folder on the way; such a script is refused before the game starts.
+TEST(ScriptFiles, NoLinkLeadsOutOfTheFolder)
+{
+    ScratchFolder outside{"outside", false};
+    const fs::path away = fs::current_path();
+    std::ofstream("victim") << "keep me";
+    ScratchFolder folder{"links"};
+    fs::create_symlink(away / "victim", "out.png");
+    fs::create_symlink(away, "sub");
+    for (const char* script : {"shot out.png\n", "shot sub/x.png\n", "expect file sub/victim 7\n", "expect file out.png 7\n"}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(prehraj(script, {}, out, err), 2) << script;
+        EXPECT_NE(err.str().find("a link on the way to"), std::string::npos) << err.str();
+        EXPECT_EQ(out.str(), "") << "nothing is run: " << script;
+    }
+    EXPECT_EQ(read_text((away / "victim").c_str()), "keep me");
+    EXPECT_EQ(std::distance(fs::directory_iterator(away), fs::directory_iterator()), 1) << "nothing written outside";
+    // A folder of its own below it is fine.
+    fs::create_directory("shots");
+    std::ostringstream out, err;
+    EXPECT_EQ(prehraj("shot shots/title.png\nexpect file shots/title.png 0\n", {}, out, err), 1) << err.str();
+    EXPECT_NE(out.str().find("its size is"), std::string::npos) << out.str();
 }
 
 TEST_F(PipeInstead, OfAModuleSilencesTheGame)

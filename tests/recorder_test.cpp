@@ -5,12 +5,16 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <sstream>
 
+#include "child.h"
 #include "game_fixture.h"
 #include "replay/recorder.h"
 #include "replay/replay.h"
+
+#include <sys/stat.h>
 
 namespace fs = std::filesystem;
 
@@ -114,6 +118,46 @@ TEST(Recorder, KeepsThePreviousSessionAndMakesTheFolder)
     // A folder that cannot be made: the game plays unrecorded.
     std::ofstream(fs::current_path() / "blocker") << "a file";
     EXPECT_FALSE(zacni_nahravat(fs::current_path() / "blocker" / "last.replay", 1, 2, {}));
+}
+
+// Copies of the game playing at once each keep their session: a copy never renames or replaces the
+// file another one is still recording into.
+TEST(Recorder, CopiesPlayingAtOnceEachKeepTheirSession)
+{
+    ScratchFolder folder{"recorder-copies", false};
+    const fs::path last = fs::current_path() / "last.replay";
+    ASSERT_TRUE(zacni_nahravat(last, 1, 1, {}));  // this process goes on recording meanwhile
+    for (uint32_t seed : {2u, 3u})  // two more copies, one after the other
+        EXPECT_EQ(in_child([&] {
+            if (!zacni_nahravat(last, seed, seed, {})) return 1;
+            skonci_nahravani(0);
+            return 0;
+        }),
+                  0);
+    skonci_nahravani(0);
+    std::map<std::string, int> where;  // each session's seed, in how many files whole
+    for (const auto& e : fs::directory_iterator(".")) {
+        const std::string text = read(e.path());
+        for (const std::string& seed : lines_after(text, "seed game "))
+            if (text.find("\nexpect screen") != std::string::npos) ++where[seed];
+    }
+    EXPECT_EQ(where, (std::map<std::string, int>{{"1", 1}, {"2", 1}, {"3", 1}}));
+    EXPECT_TRUE(fs::exists(last)) << "the one that started first still has last.replay";
+}
+
+// A pipe, a device or a link where the session would go is refused at once, like any file that is
+// not a plain one: the game plays unrecorded instead of waiting for a reader.
+TEST(Recorder, APipeOrADeviceIsNoRecording)
+{
+    ScratchFolder folder{"recorder-pipe", false};
+    ASSERT_EQ(::mkfifo("pipe.replay", 0600), 0);
+    ASSERT_EQ(::mkfifo("last.replay", 0600), 0);
+    fs::create_symlink("/dev/null", "link.replay");
+    for (const fs::path& p : {fs::current_path() / "pipe.replay", fs::current_path() / "last.replay", fs::path("/dev/null"),
+                             fs::current_path() / "link.replay"})
+        EXPECT_EQ(in_child([&] { return zacni_nahravat(p, 1, 2, {}) ? 1 : 0; }), 0)
+            << p << (fs::exists(p) ? "" : " is gone");
+    EXPECT_TRUE(fs::is_fifo("last.replay")) << "left as it is";
 }
 
 // Each test script plays with the recorder on; the recording then replays in a fresh folder, reaches

@@ -13,6 +13,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "replay/replay.h"
+#include "replay/script.h"
 #include "rovadedu.h"
 #include "game_fixture.h"
 #include "shell/shell.h"
@@ -107,6 +108,62 @@ TEST_F(Program, UnreadableScriptIsRefusedBeforeAnythingRuns)
     std::ostringstream out, err;
     EXPECT_EQ(prehraj("title new\nwait 86400000\nexpect pos " + long_word + "\n", {}, out, err), 2);
     EXPECT_EQ(err.str().find("more than a day"), std::string::npos) << "a day itself is allowed";
+}
+
+// A script from anyone: every number is checked against what it means, 64 bits wide, and every file it
+// names lies below the working folder; anything else is refused before the game starts.
+TEST_F(Program, NumbersAndNamesOutOfTheirRangeAreABadScript)
+{
+    struct Case {
+        std::string script, why;
+    };
+    const std::string million_days = [] {
+        std::string s = "title new\n";
+        for (int i = 0; i < 1000000; ++i) s += "wait 86400000\n";
+        return s;
+    }();
+    for (const Case& c : {Case{"click 4294967616 266\n", "out of range for 'click' (0 to 639)"},  // once 320 266
+                          Case{"click 320 480\n", "out of range for 'click' (0 to 479)"},
+                          Case{"click -1 266\n", "out of range for 'click'"},
+                          Case{"seed 4294967296\n", "out of range for 'seed' (0 to 4294967295)"},  // once seed 0
+                          Case{"seed game 18446744073709551617\n", "out of range for 'seed'"},
+                          Case{"title new\nchoose 20\n", "out of range for 'choose'"},
+                          Case{"title new\nexpect pos 81\n", "out of range for 'expect pos' (1 to 80)"},
+                          Case{"title new\nexpect carried 177\n", "out of range for 'expect carried'"},
+                          Case{"title new\nexpect ukony 2147483648\n", "out of range for 'expect ukony'"},
+                          Case{"title quit\nexpect exit 256\n", "out of range for 'expect exit'"},
+                          Case{"title new\nexpect file save.ulo 99999999999999999999\n", "out of range for 'expect file'"},
+                          Case{"title new\nwait 43200000\nwait 43200001\n", "waits more than a day (86400000 ms) in all"},
+                          Case{million_days, "line 3: the script waits more than a day"},
+                          Case{"title new\nsave\nrepeat 600000\nrepeat 400000\n", "more than a million presses in all"},
+                          Case{"shot ../outside.png\n", "'shot' writes a .png file below the working folder"},
+                          Case{"shot /tmp/outside.png\n", "'shot' writes a .png file below the working folder"},
+                          Case{"shot shots/../../outside.png\n", "'shot' writes a .png file below the working folder"},
+                          Case{"shot C:\\outside.png\n", "'shot' writes a .png file below the working folder"},
+                          Case{"shot data.dat\n", "'shot' writes a .png file below the working folder"},
+                          Case{"shot save.ulo\n", "'shot' writes a .png file below the working folder"},
+                          Case{"title new\nexpect file /etc/shadow 0\n", "looks below the working folder only"},
+                          Case{"title new\nexpect file ../save.ulo 768\n", "looks below the working folder only"}}) {
+        std::ostringstream out, err;
+        EXPECT_EQ(prehraj(c.script, {}, out, err), 2) << c.script.substr(0, 100);
+        EXPECT_EQ(out.str(), "") << "nothing is run: " << c.script.substr(0, 100);
+        EXPECT_NE(err.str().find(c.why), std::string::npos) << err.str().substr(0, 300);
+    }
+    // The edges themselves are good: the last pixel, the largest seed, a day of waiting in all.
+    for (const char* good : {"click 639 479\n", "seed 4294967295\nseed title 0\n", "title new\nwait 43200000\nwait 43200000\n",
+                             "title new\nexpect pos 80\nexpect worn 0\nexpect file shots/./a.PNG 0\nshot shots/a.png\n"}) {
+        const Skript s = precti_skript(good);
+        EXPECT_EQ(s.chyba, "") << good;
+    }
+    EXPECT_EQ(precti_skript("seed 4294967295\n").radky.at(0).a, 4294967295) << "64 bits wide";
+}
+
+// Windows editors begin a UTF-8 file with a byte order mark.
+TEST_F(Program, AByteOrderMarkBeforeTheFirstLineIsAccepted)
+{
+    run("\xEF\xBB\xBFtitle new\nexpect screen game\nquit\nyes\ntitle quit\nexpect exit 0\n");
+    std::ostringstream out, err;
+    EXPECT_EQ(prehraj("title new\n\xEF\xBB\xBFquit\n", {}, out, err), 2) << "only before the first line";
 }
 
 // The replay program itself: a folder given as its script is not a script that passes.

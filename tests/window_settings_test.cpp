@@ -103,6 +103,20 @@ TEST(WindowIni, APlaceMustLieOnADisplayToBeKept)
     EXPECT_FALSE(platform_detail::window::on_a_display({0, 0, 640, 480}, {})) << "no display known";
 }
 
+TEST(WindowIni, APlaceIsFittedToItsDisplay)
+{
+    const std::vector<Area> two{{0, 0, 1920, 1080}, {1920, -200, 1280, 1024}};
+    struct Case { Place p, fitted; const char* what; };
+    for (Case c : {Case{{100, 100, 1280, 960}, {100, 100, 1280, 960}, "inside the first: as it is"},
+                   Case{{10, 10, 16384, 16384}, {0, 0, 1920, 1080}, "larger than any display"},
+                   Case{{1900, 900, 1280, 960}, {640, 120, 1280, 960}, "sticking out: moved in"},
+                   Case{{2000, 0, 1600, 1200}, {1920, -200, 1280, 1024}, "on the second, larger than it"},
+                   Case{{-50000, 0, 700, 500}, {0, 0, 700, 500}, "off every display: on the first"}})
+        EXPECT_EQ(platform_detail::window::fit_to_display(c.p, two), c.fitted) << c.what;
+    EXPECT_EQ(platform_detail::window::fit_to_display({0, 0, 900, 700}, {{0, 0, 600, 400}}), (Place{0, 0, 640, 480}))
+        << "never below the game's own size";
+}
+
 TEST_F(Settings, SizePlaceAndFullscreenAreKeptAcrossARestart)
 {
     open_window();
@@ -114,10 +128,11 @@ TEST_F(Settings, SizePlaceAndFullscreenAreKeptAcrossARestart)
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1)
         << "nothing but window.ini is left in its folder";
 
-    // A place of the player's own choosing, then fullscreen: the windowed size and place stay remembered.
-    write("[window]\nx=30\ny=40\nwidth=1000\nheight=600\nfullscreen=0\n");
+    // A place of the player's own choosing (on the dummy driver's 1024x768 display too), then
+    // fullscreen: the windowed size and place stay remembered.
+    write("[window]\nx=30\ny=40\nwidth=990\nheight=600\nfullscreen=0\n");
     open_window();
-    EXPECT_EQ(now(), (Place{30, 40, 1000, 600, false}));
+    EXPECT_EQ(now(), (Place{30, 40, 990, 600, false}));
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_F11;
@@ -125,13 +140,33 @@ TEST_F(Settings, SizePlaceAndFullscreenAreKeptAcrossARestart)
     rest(200);
     ASSERT_TRUE(now().fullscreen);
     allegro_exit();
-    EXPECT_EQ(platform_detail::window::parse_settings(read()), (Place{30, 40, 1000, 600, true})) << read();
+    EXPECT_EQ(platform_detail::window::parse_settings(read()), (Place{30, 40, 990, 600, true})) << read();
 
     open_window();
     EXPECT_TRUE(now().fullscreen);
     SDL_PushEvent(&key);
     rest(200);
-    EXPECT_EQ(now(), (Place{30, 40, 1000, 600, false})) << "back from fullscreen to the remembered window";
+    EXPECT_EQ(now(), (Place{30, 40, 990, 600, false})) << "back from fullscreen to the remembered window";
+}
+
+// A file from a larger screen (or written by hand) opens a window the display can show, and what is
+// written back fits too.
+TEST_F(Settings, AFileLargerThanTheDisplayOpensAWindowThatFitsIt)
+{
+    write("[window]\nx=0\ny=0\nwidth=4000\nheight=3000\nfullscreen=0\n");
+    open_window();
+    SDL_Rect d;
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &d), 0);
+    const Place p = now();
+    EXPECT_LE(p.w, d.w);
+    EXPECT_LE(p.h, d.h);
+    EXPECT_GE(p.x, d.x);
+    EXPECT_GE(p.y, d.y);
+    allegro_exit();
+    const auto written = platform_detail::window::parse_settings(read());
+    ASSERT_NE(written, std::nullopt) << read();
+    EXPECT_LE(written->w, d.w);
+    EXPECT_LE(written->h, d.h);
 }
 
 TEST_F(Settings, ADamagedOrOffScreenFileOpensTheDefaultWindowAndIsWrittenAnew)

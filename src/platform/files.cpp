@@ -29,6 +29,20 @@ bool is_temporary_of(const std::string& file_name, const std::string& name)
     return file_name.compare(n + 1 + suffix_length, 4, ".tmp") == 0;
 }
 
+bool link_on_the_way(const std::string& path)
+{
+    namespace fs = std::filesystem;
+    fs::path on_the_way;
+    for (const fs::path& part : path_of(path)) {
+        on_the_way /= part;
+        std::error_code ec;
+        const fs::file_status st = fs::symlink_status(on_the_way, ec);
+        if (fs::is_symlink(st)) return true;
+        if (ec || !fs::exists(st)) return false;  // nothing further on exists to be a link
+    }
+    return false;
+}
+
 std::vector<std::string> temporaries_of(const std::string& path)
 {
     namespace fs = std::filesystem;

@@ -39,6 +39,18 @@ ReadResult read_regular_file(const std::string& path, size_t max_size, std::vect
 // that was killed are removed after a success. False when anything fails; path is then as it was.
 bool write_file_atomically(const std::string& path, std::span<const uint8_t> bytes);
 
+// The size of the regular file at path, looked at without following a link in its last part and
+// without waiting for a pipe or a device (not_a_file, as a folder or a link).
+ReadResult regular_file_size(const std::string& path, uint64_t& size);
+// Whether the relative path, or a folder on its way, is a symbolic link (a junction on Windows).
+bool link_on_the_way(const std::string& path);
+
+// A file this process writes as it goes and holds while it is open, so that another copy of the
+// program never takes it: opened for writing anew (an old file there is renamed to keep_as first,
+// or emptied when keep_as is empty), never through a link, never a pipe or a device.
+enum class TakeResult { taken, held, refused };
+TakeResult take_file(const std::string& path, const std::string& keep_as, std::FILE*& out);
+
 // The temporary name's shape, "NAME.XXXXXXXX.tmp" beside NAME, for the tests and the clean-up.
 bool is_temporary_of(const std::string& file_name, const std::string& name);
 // A fresh temporary name of that shape beside path (shared by every system's files.cpp).

@@ -7,6 +7,7 @@
 
 #include <algorithm>
 #include <atomic>
+#include <cstdlib>
 #include <cstring>
 #include <memory>
 #include <vector>
@@ -91,6 +92,16 @@ std::vector<std::unique_ptr<Module>> loaded;
 // The headless backend's modules only keep their time.
 bool without_device() { return !platform_detail::backend().audio; }
 
+// A program that is made to exit where it stands (Xlib does, when the X server goes away) runs the
+// destructors of the statics above while the audio thread may still be mixing from them: the device
+// is closed first. Registered after they were made, this runs before they are destroyed.
+void close_device_at_exit()
+{
+    if (device == 0) return;
+    SDL_CloseAudioDevice(device);
+    device = 0;
+}
+
 void end_player(Module* m)
 {
     if (m->started) {
@@ -136,6 +147,8 @@ int install_sound(int digi, int, const char*)
         return -1;
     }
     SDL_PauseAudioDevice(device, 0);  // the callback sends silence while nothing plays
+    static const bool registered = std::atexit(close_device_at_exit) == 0;
+    (void)registered;
     sound_installed = true;
     return 0;
 }

@@ -96,8 +96,10 @@ int install_mouse();
 int set_gfx_mode_640x480();
 
 // Thrown out of poll_mouse and rest when the player closes the window or the process is asked to end
-// (SIGINT, SIGTERM); main turns it into the normal shutdown.
+// (SIGINT, SIGTERM, SIGHUP, SIGQUIT); main turns it into the normal shutdown.
 struct QuitRequest {};
+// The signal that asked this run to end since allegro_init, or 0.
+int quit_signal_received();
 
 // ---- Time ------------------------------------------------------------------------------------------
 

@@ -16,10 +16,44 @@ constexpr platform_detail::BackendOps headless_ops{
 
 Backend chosen = Backend::window;
 const platform_detail::BackendOps* ops = &window_ops;
-volatile std::sig_atomic_t quit_signal = 0;
+volatile std::sig_atomic_t quit_signal = 0;  // a quit waiting for the pumps
+volatile std::sig_atomic_t received = 0;     // the signal that asked for it
 void (*poll_observer)() = nullptr;
 
-extern "C" void on_quit_signal(int) { quit_signal = 1; }
+// Whatever asks a program to end (a terminal closed, Ctrl+C, Ctrl+\, kill) ends it the same way.
+constexpr int quit_signals[] = {
+    SIGINT, SIGTERM,
+#ifdef SIGHUP
+    SIGHUP, SIGQUIT,
+#endif
+};
+
+extern "C" void on_quit_signal(int signal);
+
+void handle_quit_signals(bool ours)
+{
+    for (int s : quit_signals) {
+#ifdef _WIN32
+        std::signal(s, ours ? on_quit_signal : SIG_DFL);
+#else
+        // Without SA_RESTART: a call that blocks (an open, a write to a full pipe) returns at the
+        // signal instead of being started again, and the pump that follows sees the quit.
+        struct sigaction a {};
+        a.sa_handler = ours ? on_quit_signal : SIG_DFL;
+        sigemptyset(&a.sa_mask);
+        sigaction(s, &a, nullptr);
+#endif
+    }
+}
+
+// The quit is delivered once: a second signal ends the process at once, even where the first one
+// found the program in a call that never returned to a pump.
+extern "C" void on_quit_signal(int signal)
+{
+    quit_signal = 1;
+    received = signal;
+    handle_quit_signals(false);
+}
 }  // namespace
 
 void select_backend(Backend b)
@@ -35,18 +69,21 @@ const platform_detail::BackendOps& platform_detail::backend() { return *ops; }
 void platform_detail::install_signal_handlers()
 {
     quit_signal = 0;
-    std::signal(SIGINT, on_quit_signal);
-    std::signal(SIGTERM, on_quit_signal);
+    received = 0;
+    handle_quit_signals(true);
+#ifdef SIGPIPE
+    // A closed standard output (a pager quit early) only loses what is written there.
+    std::signal(SIGPIPE, SIG_IGN);
+#endif
 }
 
-// The quit is delivered once: the shutdown that follows may pause and fade without being cut short,
-// and a second signal then ends the process at once.
+int quit_signal_received() { return received; }
+
+// Once: the shutdown that follows may pause and fade without being cut short.
 bool platform_detail::quit_signalled()
 {
     if (quit_signal == 0) return false;
     quit_signal = 0;
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
     return true;
 }
 
@@ -61,8 +98,7 @@ void allegro_exit()
 {
     ops->exit();
     platform_detail::reset_pointer();
-    std::signal(SIGINT, SIG_DFL);
-    std::signal(SIGTERM, SIG_DFL);
+    handle_quit_signals(false);
 }
 
 int install_keyboard() { return 0; }

@@ -357,6 +357,14 @@ void exit()
 int set_gfx_mode()
 {
     if (SDL_InitSubSystem(SDL_INIT_VIDEO) != 0) return -1;
+    // Without a display SDL falls back on drivers that show nothing, and the game would run unseen
+    // for ever: those only where they are asked for by name.
+    const std::string_view driver = SDL_GetCurrentVideoDriver() ? SDL_GetCurrentVideoDriver() : "";
+    const char* asked = SDL_getenv("SDL_VIDEODRIVER");
+    if ((driver == "offscreen" || driver == "dummy") && !(asked && std::string_view(asked).find(driver) != std::string_view::npos)) {
+        SDL_QuitSubSystem(SDL_INIT_VIDEO);
+        return -1;
+    }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
     int scale = 1;
     SDL_DisplayMode desktop;

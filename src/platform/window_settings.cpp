@@ -12,6 +12,7 @@
 
 #include "platform/files.h"
 #include "platform/paths.h"
+#include "platform/platform.h"
 
 namespace platform_detail::window {
 namespace {
@@ -111,6 +112,25 @@ bool on_a_display(const Place& p, const std::vector<Area>& displays)
     });
 }
 
+Place fit_to_display(Place p, const std::vector<Area>& displays)
+{
+    if (displays.empty()) return p;
+    // The display that shows the most of it, else the first.
+    auto shown = [&](const Area& d) {
+        const int64_t w = std::min(p.x + p.w, d.x + d.w) - std::max(p.x, d.x);
+        const int64_t h = std::min(p.y + p.h, d.y + d.h) - std::max(p.y, d.y);
+        return w > 0 && h > 0 ? w * h : 0;
+    };
+    const Area d = *std::max_element(displays.begin(), displays.end(),
+                                     [&](const Area& a, const Area& b) { return shown(a) < shown(b); });
+    // Never below the game's own size, which the window keeps as its minimum.
+    p.w = std::min(p.w, std::max(d.w, SCREEN_W));
+    p.h = std::min(p.h, std::max(d.h, SCREEN_H));
+    p.x = std::clamp(p.x, d.x, std::max(d.x, d.x + d.w - p.w));
+    p.y = std::clamp(p.y, d.y, std::max(d.y, d.y + d.h - p.h));
+    return p;
+}
+
 Place opening_place(int default_w, int default_h, bool& centred)
 {
     std::optional<Place> saved = read_file(window_settings_path(false));
@@ -122,7 +142,7 @@ Place opening_place(int default_w, int default_h, bool& centred)
         if (SDL_GetDisplayBounds(i, &r) == 0) displays.push_back({r.x, r.y, r.w, r.h});
     }
     centred = !on_a_display(*saved, displays);
-    return *saved;
+    return fit_to_display(*saved, displays);
 }
 
 void window_opened(SDL_Window* w, const Place& opened)

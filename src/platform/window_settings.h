@@ -24,8 +24,13 @@ std::optional<Place> parse_settings(const std::string& text);
 // Whether enough of the window lies on one of the displays to be seen and dragged.
 bool on_a_display(const Place& p, const std::vector<Area>& displays);
 
+// The place and size made to fit the display that shows most of it (or the first): no larger than
+// it (nor smaller than the game's 640x480) and inside it. A file written for another, larger screen
+// never opens a window the display cannot show.
+Place fit_to_display(Place p, const std::vector<Area>& displays);
+
 // The hooks of the window backend. How to open the window: the remembered place and size when there
-// is one (centred when it is off every display), else the default size, centred.
+// is one, fitted to its display (centred when it is off every display), else the default size, centred.
 Place opening_place(int default_w, int default_h, bool& centred);
 // After the window is made where opening_place said, as a window (a remembered fullscreen is made by
 // the backend's toggle, which knows a missing window manager): from now on its windowed place is

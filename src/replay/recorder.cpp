@@ -21,6 +21,7 @@ struct Zavri {
     void operator()(std::FILE* f) const { std::fclose(f); }
 };
 std::unique_ptr<std::FILE, Zavri> soubor;
+constexpr int nejvic_soucasne = 16;  // copies of the game recording at once, each into a file of its own
 
 // Waits are kept where time changes what the replay shows (the intro's end and its return): on the
 // title and the information screen, from their first poll after the last press or since they came.
@@ -140,13 +141,26 @@ std::filesystem::path soubor_nahravky()
 bool zacni_nahravat(const std::filesystem::path& cesta, uint32_t seed_hra, uint32_t seed_titul,
                     const std::vector<std::string>& args)
 {
+    soubor.reset();
     if (cesta.empty()) return false;
     std::error_code ec;
     if (cesta.has_parent_path()) std::filesystem::create_directories(cesta.parent_path(), ec);
-    if (cesta.filename() == "last.replay" && std::filesystem::exists(cesta, ec))
-        std::filesystem::rename(cesta, std::filesystem::path(cesta).replace_filename("previous.replay"), ec);
-    soubor.reset(open_file(name_of(cesta), "wb"));
-    if (!soubor) return false;
+    // last.replay, the one before it kept as previous.replay; a copy of the game that is still
+    // recording into them holds them, and this session takes the next pair, last-2.replay and so on.
+    const bool dvojice = cesta.filename() == "last.replay";
+    std::FILE* f = nullptr;
+    for (int n = 1; n <= nejvic_soucasne && !f; ++n) {
+        std::filesystem::path nova = cesta, stara;
+        const std::string konec = (n == 1 ? std::string() : std::to_string(-n)) + ".replay";  // "-2.replay"
+        if (dvojice) {
+            nova.replace_filename("last" + konec);
+            stara = std::filesystem::path(cesta).replace_filename("previous" + konec);
+        }
+        const TakeResult r = take_file(name_of(nova), dvojice ? name_of(stara) : std::string(), f);
+        if (r == TakeResult::refused || (r == TakeResult::held && !dvojice)) return false;
+    }
+    if (!f) return false;
+    soubor.reset(f);
     ceka_znamo = skoncil_titulem = drzeno = false;
     opakovani = 0;
     posledni_stisk.clear();

@@ -2,8 +2,6 @@
 // printed. A command is taken only when the program polls for input.
 #include "replay/replay.h"
 
-#include <filesystem>
-#include <fstream>
 #include <functional>
 #include <sstream>
 
@@ -111,6 +109,7 @@ public:
         headless::set_poll_hook(nullptr);
         set_trace_sink(nullptr);
         if (selhalo_) return 1;
+        if (quit_signal_received()) return 0;  // ended from outside, not by itself: prehraj says so
 
         // The program has ended by itself: only `expect exit` may remain.
         for (; dalsi_ < skript_.radky.size(); ++dalsi_) {
@@ -219,6 +218,7 @@ private:
         case Prikaz::wait: cekej_do_ = clock_ms() + static_cast<uint64_t>(r.a); return true;
         case Prikaz::seed: zasej(r); return false;
         case Prikaz::shot:
+            if (link_on_the_way(r.text)) selhani(r, "a link on the way to " + r.text);
             if (!save_png(r.text, *displayed_screen(), get_palette())) selhani(r, "cannot write " + r.text);
             return false;
         case Prikaz::expect_screen: over(r, r.text == aktualni_obrazovka(), std::string("screen is ") + aktualni_obrazovka()); return false;
@@ -236,9 +236,13 @@ private:
             over(r, posledni_text().find(r.text) != std::string::npos, "the text window says: " + posledni_text());
             return false;
         case Prikaz::expect_file: {
-            std::error_code ec;
-            auto size = std::filesystem::file_size(path_of(r.text), ec);
-            over(r, !ec && size == static_cast<uintmax_t>(r.a), ec ? r.text + " does not exist" : "its size is " + std::to_string(size));
+            uint64_t size = 0;
+            const ReadResult je = link_on_the_way(r.text) ? ReadResult::not_a_file : regular_file_size(r.text, size);
+            over(r, je == ReadResult::ok && size == static_cast<uint64_t>(r.a),
+                 je == ReadResult::missing      ? r.text + " does not exist"
+                 : je == ReadResult::not_a_file ? r.text + " is not a regular file"
+                 : je != ReadResult::ok         ? "cannot look at " + r.text
+                                                : "its size is " + std::to_string(size));
             return false;
         }
         case Prikaz::expect_exit: selhani(r, "the program is still running");
@@ -284,6 +288,18 @@ int prehraj(const std::string& obsah, const std::vector<std::string>& args, std:
         err << "kralovanka-replay: " << s.chyba << '\n';
         return 2;
     }
+    // The files it names lie in the working folder itself: none is reached through a link.
+    for (const Radek& r : s.radky)
+        if ((r.prikaz == Prikaz::shot || r.prikaz == Prikaz::expect_file) && link_on_the_way(r.text)) {
+            err << "kralovanka-replay: line " << r.cislo << ": a link on the way to " << r.text << '\n';
+            return 2;
+        }
     Prehravac p(s, out);
-    return p.spust(args);
+    const int status = p.spust(args);
+    // A signal has ended the game through its normal shutdown; the script has not run to its end.
+    if (const int signal = quit_signal_received()) {
+        err << "kralovanka-replay: ended by signal " << signal << '\n';
+        return 128 + signal;
+    }
+    return status;
 }

@@ -1,14 +1,18 @@
 #include "replay/script.h"
 
-#include <cerrno>
-#include <cstdlib>
+#include <cctype>
+#include <charconv>
 #include <map>
 #include <sstream>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "rovadedu.h"
 
 namespace {
-constexpr int64_t nejdelsi_cekani = 24LL * 60 * 60 * 1000;  // a day of game time
-constexpr int64_t nejvic_opakovani = 1000000;               // a press waits for a watcher tick: about a day
-constexpr size_t nejdelsi_ukazka = 200;                     // characters of a line quoted in a message
+constexpr size_t nejdelsi_ukazka = 200;  // characters of a line quoted in a message
+constexpr int64_t nejvic_radku = SCREEN_H / 23;  // rows of a choice popup that fit on the screen
+constexpr std::string_view bom = "\xEF\xBB\xBF";  // what Windows editors put before the first line
 
 // The first 200 characters (UTF-8) of s, marked when cut: a message never repeats a huge line.
 std::string ukazka(const std::string& s)
@@ -22,16 +26,17 @@ std::string ukazka(const std::string& s)
     return kus;
 }
 
-// Windows' long has 32 bits, too few for a recorded seed.
-bool cislo(const std::string& s, int64_t& out)
+// A decimal number within [lo, hi], 64 bits wide on every system (long is 32 bits on Windows).
+enum class Cislo { dobre, spatne, mimo };
+Cislo cislo(const std::string& s, int64_t lo, int64_t hi, int64_t& out)
 {
-    if (s.empty()) return false;
-    char* end = nullptr;
-    errno = 0;
-    const long long v = std::strtoll(s.c_str(), &end, 10);
-    if (errno != 0 || *end != '\0' || v < 0) return false;
+    int64_t v = 0;
+    const char* end = s.data() + s.size();
+    auto [p, e] = std::from_chars(s.data(), end, v);
+    if (s.empty() || p != end || (e != std::errc() && e != std::errc::result_out_of_range)) return Cislo::spatne;
+    if (e == std::errc::result_out_of_range || v < lo || v > hi) return Cislo::mimo;
     out = v;
-    return true;
+    return Cislo::dobre;
 }
 
 std::string zbytek(std::istringstream& in)
@@ -40,6 +45,20 @@ std::string zbytek(std::istringstream& in)
     std::getline(in, rest);
     size_t i = rest.find_first_not_of(" \t");
     return i == std::string::npos ? "" : rest.substr(i);
+}
+
+// Presses: the commands that click, each once (a repeat adds its count).
+bool je_stisk(Prikaz p)
+{
+    switch (p) {
+    case Prikaz::repeat: case Prikaz::wait: case Prikaz::seed: case Prikaz::shot:
+    case Prikaz::expect_screen: case Prikaz::expect_pos: case Prikaz::expect_ukony: case Prikaz::expect_carried:
+    case Prikaz::expect_not_carried: case Prikaz::expect_worn: case Prikaz::expect_lies: case Prikaz::expect_text:
+    case Prikaz::expect_file: case Prikaz::expect_exit:
+        return false;
+    default:
+        return true;
+    }
 }
 
 std::string orizni(std::string s)
@@ -58,11 +77,28 @@ const std::map<std::string, Prikaz> jednoduche = {
 const std::map<std::string, Prikaz> titulni = {
     {"new", Prikaz::title_new}, {"load", Prikaz::title_load}, {"info", Prikaz::title_info}, {"quit", Prikaz::title_quit},
 };
-const std::map<std::string, Prikaz> ocekavani_cisla = {
-    {"pos", Prikaz::expect_pos}, {"ukony", Prikaz::expect_ukony}, {"carried", Prikaz::expect_carried},
-    {"not-carried", Prikaz::expect_not_carried}, {"worn", Prikaz::expect_worn}, {"lies", Prikaz::expect_lies},
-    {"exit", Prikaz::expect_exit},
+// Each expectation of a number, with the numbers it can mean.
+struct Ocekavani {
+    Prikaz prikaz;
+    int64_t lo, hi;
 };
+const std::map<std::string, Ocekavani> ocekavani_cisla = {
+    {"pos", {Prikaz::expect_pos, 1, pocet_pozic - 1}},
+    {"ukony", {Prikaz::expect_ukony, 0, INT32_MAX}},
+    {"carried", {Prikaz::expect_carried, 0, pocet_veci - 1}},
+    {"not-carried", {Prikaz::expect_not_carried, 0, pocet_veci - 1}},
+    {"worn", {Prikaz::expect_worn, 0, pocet_veci - 1}},
+    {"lies", {Prikaz::expect_lies, 0, pocet_veci - 1}},
+    {"exit", {Prikaz::expect_exit, 0, 255}},
+};
+
+bool konci_png(const std::string& name)
+{
+    if (name.size() < 4) return false;
+    std::string konec = name.substr(name.size() - 4);
+    for (char& c : konec) c = static_cast<char>(std::tolower(static_cast<unsigned char>(c)));
+    return konec == ".png";
+}
 
 // Reads one line into r; returns an error message, or "" when it is good.
 std::string rozeber(const std::string& line, Radek& r)
@@ -71,6 +107,19 @@ std::string rozeber(const std::string& line, Radek& r)
     std::string slovo;
     in >> slovo;
     auto chybi = [&](const char* co) { return std::string("'").append(ukazka(slovo)).append("' needs ").append(co); };
+    // A number in its range, else the message for the line: what is missing, or how far it may go.
+    std::string proc;
+    auto v_rozsahu = [&](const std::string& text, int64_t lo, int64_t hi, int64_t& out, const char* co) {
+        switch (cislo(text, lo, hi, out)) {
+        case Cislo::dobre: return true;
+        case Cislo::spatne: proc = chybi(co); return false;
+        case Cislo::mimo: break;
+        }
+        std::ostringstream m;
+        m << '\'' << ukazka(text) << "' is out of range for '" << ukazka(slovo) << "' (" << lo << " to " << hi << ')';
+        proc = m.str();
+        return false;
+    };
     std::string x, y;
     if (auto it = jednoduche.find(slovo); it != jednoduche.end()) {
         r.prikaz = it->second;
@@ -81,18 +130,18 @@ std::string rozeber(const std::string& line, Radek& r)
         r.prikaz = it2->second;
     } else if (slovo == "choose") {
         in >> x;
-        if (!cislo(x, r.a)) return chybi("a row number");
+        if (!v_rozsahu(x, 0, nejvic_radku - 1, r.a, "a row number")) return proc;
         r.prikaz = Prikaz::choose;
         r.text = zbytek(in);
     } else if (slovo == "click") {
         in >> x >> y;
-        if (!cislo(x, r.a) || !cislo(y, r.b)) return chybi("X and Y");
+        if (!v_rozsahu(x, 0, SCREEN_W - 1, r.a, "X and Y") || !v_rozsahu(y, 0, SCREEN_H - 1, r.b, "X and Y")) return proc;
         r.prikaz = Prikaz::click;
     } else if (slovo == "repeat") {
         in >> x;
-        if (!cislo(x, r.a)) return chybi("a number");
         r.prikaz = Prikaz::repeat;
-        if (r.a > nejvic_opakovani) return "'repeat' of more than a million presses";
+        if (!x.starts_with('-') && cislo(x, 0, nejvic_stisku, r.a) == Cislo::mimo) return "'repeat' of more than a million presses";
+        if (!v_rozsahu(x, 0, nejvic_stisku, r.a, "a number")) return proc;
     } else if (slovo == "wait" || slovo == "seed") {
         in >> x;
         // seed N seeds both random sources; seed game N and seed title N one of them.
@@ -100,19 +149,24 @@ std::string rozeber(const std::string& line, Radek& r)
             r.text = x;
             in >> x;
         }
-        if (!cislo(x, r.a)) return chybi("a number");
         r.prikaz = slovo == "wait" ? Prikaz::wait : Prikaz::seed;
-        if (r.prikaz == Prikaz::wait && r.a > nejdelsi_cekani) return "'wait' of more than a day (86400000 ms)";
+        if (r.prikaz == Prikaz::wait && !x.starts_with('-') && cislo(x, 0, nejdelsi_cekani, r.a) == Cislo::mimo)
+            return "'wait' of more than a day (86400000 ms)";
+        if (!v_rozsahu(x, 0, r.prikaz == Prikaz::wait ? nejdelsi_cekani : int64_t{UINT32_MAX}, r.a, "a number")) return proc;
     } else if (slovo == "shot") {
         r.prikaz = Prikaz::shot;
         r.text = zbytek(in);
         if (r.text.empty()) return chybi("a file name");
+        // Never one of the game's own files (data.dat, the modules, the save, the settings).
+        if (!jmeno_ve_slozce(r.text) || !konci_png(r.text))
+            return "'shot' writes a .png file below the working folder, not '" + ukazka(r.text) + "'";
     } else if (slovo == "expect") {
         in >> x;
         if (auto it3 = ocekavani_cisla.find(x); it3 != ocekavani_cisla.end()) {
             in >> y;
-            if (!cislo(y, r.a)) return "'expect " + x + "' needs a number";
-            r.prikaz = it3->second;
+            slovo += " " + x;
+            if (!v_rozsahu(y, it3->second.lo, it3->second.hi, r.a, "a number")) return proc;
+            r.prikaz = it3->second.prikaz;
         } else if (x == "screen") {
             in >> r.text;
             if (r.text != "title" && r.text != "info" && r.text != "game" && r.text != "victory")
@@ -123,7 +177,10 @@ std::string rozeber(const std::string& line, Radek& r)
             r.text = zbytek(in);
         } else if (x == "file") {
             in >> r.text >> y;
-            if (r.text.empty() || !cislo(y, r.a)) return "'expect file' needs a name and a size";
+            slovo += " file";
+            if (r.text.empty() || y.empty()) return "'expect file' needs a name and a size";
+            if (!jmeno_ve_slozce(r.text)) return "'expect file' looks below the working folder only, not at '" + ukazka(r.text) + "'";
+            if (!v_rozsahu(y, 0, INT64_MAX, r.a, "a name and a size")) return proc;
             r.prikaz = Prikaz::expect_file;
         } else {
             return "unknown expectation '" + ukazka(x) + "'";
@@ -142,8 +199,9 @@ std::string rozeber(const std::string& line, Radek& r)
 Skript precti_skript(const std::string& obsah)
 {
     Skript s;
-    std::istringstream in(obsah);
+    std::istringstream in(obsah.starts_with(bom) ? obsah.substr(bom.size()) : obsah);
     std::string line;
+    int64_t cekani = 0, stisku = 0;
     for (int n = 1; std::getline(in, line); ++n) {
         if (line.find('\0') != std::string::npos) {
             s.chyba = "line " + std::to_string(n) + ": a NUL byte";
@@ -162,7 +220,29 @@ Skript precti_skript(const std::string& obsah)
             s.chyba = "line " + std::to_string(n) + ": " + e;
             return s;
         }
+        // What the whole script asks for, counted before anything runs.
+        if (r.prikaz == Prikaz::wait) cekani += r.a;
+        if (r.prikaz == Prikaz::repeat) stisku += r.a;
+        if (je_stisk(r.prikaz)) ++stisku;
+        if (cekani > nejdelsi_cekani || stisku > nejvic_stisku) {
+            s.chyba = "line " + std::to_string(n) + ": the script " +
+                      (cekani > nejdelsi_cekani ? "waits more than a day (86400000 ms) in all" : "makes more than a million presses in all");
+            s.radky.clear();
+            return s;
+        }
         s.radky.push_back(std::move(r));
     }
     return s;
+}
+
+bool jmeno_ve_slozce(const std::string& name)
+{
+    if (name.empty() || name.front() == '/' || name.find_first_of("\\:") != std::string::npos) return false;
+    size_t from = 0;
+    for (;;) {
+        const size_t slash = name.find('/', from);
+        if (name.compare(from, slash == std::string::npos ? std::string::npos : slash - from, "..") == 0) return false;
+        if (slash == std::string::npos) return true;
+        from = slash + 1;
+    }
 }

@@ -26,4 +26,12 @@ struct Skript {
     std::string chyba;  // empty when the whole script could be read
 };
 
+// The script's longest waiting, summed over its waits, and its most presses, repeats included: a
+// script from anyone ends in minutes of real time, or is refused.
+inline constexpr int64_t nejdelsi_cekani = 24LL * 60 * 60 * 1000;  // a day of game time
+inline constexpr int64_t nejvic_stisku = 1000000;                  // a press waits for a watcher tick: about a day
+
 Skript precti_skript(const std::string& obsah);
+// Whether name may be written or looked at by a script: a relative path below the working folder
+// (no "..", nothing absolute, no drive, no backslash). The links on the way are checked when it runs.
+bool jmeno_ve_slozce(const std::string& name);

@@ -66,7 +66,8 @@ void start()
     if (install_mouse() == -1) exitus("Nelze najit mys.");
     find_game_files();
     datafile = load_datafile(data_path("data.dat"));
-    if (!datafile) exitus("Nemohu nahrat soubor data.dat.");
+    // The second line says why, for a bug report: missing, not a file, or damaged where.
+    if (!datafile) exitus(("Nemohu nahrat soubor data.dat.\n" + datafile_error()).c_str());
     data = datafile.get();
 }
 

@@ -114,6 +114,57 @@ ReadResult read_regular_file(const std::string& path, size_t max_size, std::vect
     return ::close(fd.release()) == 0 ? ReadResult::ok : ReadResult::failed;
 }
 
+ReadResult regular_file_size(const std::string& path, uint64_t& size)
+{
+    Fd fd(::open(path.c_str(), O_RDONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+    if (fd.fd < 0) {
+        if (errno == ENOENT || errno == ENOTDIR) return ReadResult::missing;
+        return errno == ELOOP || errno == ENXIO ? ReadResult::not_a_file : ReadResult::failed;
+    }
+    struct stat st {};
+    if (::fstat(fd.fd, &st) != 0) return ReadResult::failed;
+    if (!S_ISREG(st.st_mode)) return ReadResult::not_a_file;
+    size = static_cast<uint64_t>(st.st_size);
+    return ReadResult::ok;
+}
+
+TakeResult take_file(const std::string& path, const std::string& keep_as, std::FILE*& out)
+{
+    out = nullptr;
+    for (int attempt = 0; attempt < 100; ++attempt) {
+        // Write-only and without waiting: a pipe nobody reads fails at once (ENXIO), a link (ELOOP).
+        Fd old(::open(path.c_str(), O_WRONLY | O_NOFOLLOW | O_NONBLOCK | O_CLOEXEC));
+        if (old.fd < 0 && errno != ENOENT) return TakeResult::refused;
+        if (old.fd >= 0) {
+            struct stat mine {}, there {};
+            if (::fstat(old.fd, &mine) != 0 || !S_ISREG(mine.st_mode)) return TakeResult::refused;
+            // Where locks are not to be had (some network file systems) the file is taken without one.
+            if (::flock(old.fd, LOCK_EX | LOCK_NB) != 0 && errno == EWOULDBLOCK) return TakeResult::held;
+            if (::lstat(path.c_str(), &there) != 0 || !same_file(mine, there)) continue;  // renamed meanwhile
+            if (keep_as.empty()) {
+                if (::ftruncate(old.fd, 0) != 0 || ::fcntl(old.fd, F_SETFL, 0) != 0) return TakeResult::refused;
+                out = ::fdopen(old.fd, "wb");
+                if (out) old.release();
+                return out ? TakeResult::taken : TakeResult::refused;
+            }
+            if (std::rename(path.c_str(), keep_as.c_str()) != 0) return TakeResult::refused;
+        }
+        // The new file is locked before its name appears, so that no other copy can take it first.
+        std::string temporary;
+        Fd fresh(create_temporary(path, temporary));
+        if (fresh.fd < 0) return TakeResult::refused;
+        const int linked = ::link(temporary.c_str(), path.c_str());
+        const int why = errno;
+        ::unlink(temporary.c_str());
+        if (linked != 0 && why == EEXIST) continue;  // another copy has made one: it is looked at again
+        if (linked != 0) return TakeResult::refused;
+        out = ::fdopen(fresh.fd, "wb");
+        if (out) fresh.release();
+        return out ? TakeResult::taken : TakeResult::refused;
+    }
+    return TakeResult::refused;
+}
+
 bool write_file_atomically(const std::string& path, std::span<const uint8_t> bytes)
 {
     std::string temporary;

@@ -1,5 +1,7 @@
 // Whole files on Windows: reads of plain disk files only, and replacement by MoveFileEx; every name
 // goes to the system in UTF-16.
+#include <fcntl.h>
+#include <io.h>
 #include <windows.h>
 
 #include <algorithm>
@@ -72,6 +74,58 @@ ReadResult read_regular_file(const std::string& path, size_t max_size, std::vect
         if (n > room) return ReadResult::too_large;
     }
     return file.close() ? ReadResult::ok : ReadResult::failed;
+}
+
+ReadResult regular_file_size(const std::string& path, uint64_t& size)
+{
+    WIN32_FILE_ATTRIBUTE_DATA a{};
+    if (!GetFileAttributesExW(path_of(path).c_str(), GetFileExInfoStandard, &a)) {
+        const DWORD e = GetLastError();
+        return e == ERROR_FILE_NOT_FOUND || e == ERROR_PATH_NOT_FOUND ? ReadResult::missing : ReadResult::failed;
+    }
+    if (a.dwFileAttributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE))
+        return ReadResult::not_a_file;
+    size = (uint64_t{a.nFileSizeHigh} << 32) | a.nFileSizeLow;
+    return ReadResult::ok;
+}
+
+// A file opened for writing and shared only for reading cannot be opened for writing, renamed or
+// deleted by another program while it is open: that is the hold.
+TakeResult take_file(const std::string& path, const std::string& keep_as, std::FILE*& out)
+{
+    out = nullptr;
+    const std::wstring name = path_of(path).native();
+    const DWORD attributes = GetFileAttributesW(name.c_str());
+    if (attributes != INVALID_FILE_ATTRIBUTES &&
+        (attributes & (FILE_ATTRIBUTE_DIRECTORY | FILE_ATTRIBUTE_REPARSE_POINT | FILE_ATTRIBUTE_DEVICE)))
+        return TakeResult::refused;
+    if (attributes != INVALID_FILE_ATTRIBUTES && !keep_as.empty()) {
+        Handle old(CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, OPEN_EXISTING, FILE_ATTRIBUTE_NORMAL, nullptr));
+        if (old.h == INVALID_HANDLE_VALUE)
+            return GetLastError() == ERROR_SHARING_VIOLATION ? TakeResult::held : TakeResult::refused;
+        if (GetFileType(old.h) != FILE_TYPE_DISK) return TakeResult::refused;
+        old.close();
+        if (!MoveFileExW(name.c_str(), path_of(keep_as).c_str(), MOVEFILE_REPLACE_EXISTING))
+            return GetLastError() == ERROR_SHARING_VIOLATION ? TakeResult::held : TakeResult::refused;
+    }
+    HANDLE h = CreateFileW(name.c_str(), GENERIC_WRITE, FILE_SHARE_READ, nullptr, keep_as.empty() ? CREATE_ALWAYS : CREATE_NEW,
+                           FILE_ATTRIBUTE_NORMAL, nullptr);
+    if (h == INVALID_HANDLE_VALUE) {
+        const DWORD e = GetLastError();
+        return e == ERROR_SHARING_VIOLATION || e == ERROR_FILE_EXISTS ? TakeResult::held : TakeResult::refused;
+    }
+    if (GetFileType(h) != FILE_TYPE_DISK) {
+        CloseHandle(h);
+        return TakeResult::refused;
+    }
+    const int fd = _open_osfhandle(reinterpret_cast<intptr_t>(h), _O_WRONLY | _O_BINARY);
+    if (fd < 0) {
+        CloseHandle(h);
+        return TakeResult::refused;
+    }
+    out = _fdopen(fd, "wb");
+    if (!out) _close(fd);
+    return out ? TakeResult::taken : TakeResult::refused;
 }
 
 bool write_file_atomically(const std::string& path, std::span<const uint8_t> bytes)
