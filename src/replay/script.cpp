@@ -14,12 +14,14 @@ constexpr size_t nejdelsi_ukazka = 200;  // characters of a line quoted in a mes
 constexpr int64_t nejvic_radku = SCREEN_H / 23;  // rows of a choice popup that fit on the screen
 constexpr std::string_view bom = "\xEF\xBB\xBF";  // what Windows editors put before the first line
 
-// The first 200 characters (UTF-8) of s, marked when cut: a message never repeats a huge line.
+// The first 200 characters (UTF-8) of s, marked when cut: a message never repeats a huge line, not
+// even one of bytes that are no UTF-8 (cut at the bytes 200 characters can take).
 std::string ukazka(const std::string& s)
 {
     size_t znaku = 0, i = 0;
     for (; i < s.size(); ++i)
-        if ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && znaku++ == nejdelsi_ukazka) break;
+        if (i == 4 * nejdelsi_ukazka || ((static_cast<unsigned char>(s[i]) & 0xC0) != 0x80 && znaku++ == nejdelsi_ukazka))
+            break;
     if (i == s.size()) return s;
     std::string kus(s.data(), i);
     kus.append(3, '.');
@@ -205,6 +207,7 @@ Skript precti_skript(const std::string& obsah)
     for (int n = 1; std::getline(in, line); ++n) {
         if (line.find('\0') != std::string::npos) {
             s.chyba = "line " + std::to_string(n) + ": a NUL byte";
+            s.radky.clear();  // a script that cannot be read has no commands
             return s;
         }
         line = orizni(line);
@@ -218,6 +221,7 @@ Skript precti_skript(const std::string& obsah)
         r.zdroj = ukazka(line);
         if (std::string e = rozeber(line, r); !e.empty()) {
             s.chyba = "line " + std::to_string(n) + ": " + e;
+            s.radky.clear();
             return s;
         }
         // What the whole script asks for, counted before anything runs.
