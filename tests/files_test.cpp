@@ -104,7 +104,7 @@ TEST_F(PipeInstead, OfAScreenshotIsReplacedAndOfAnExpectedFileFailsIt)
     pipe_at("shot.png");
     std::string t;
     EXPECT_EQ(play("shot shot.png\n", t), 0) << t;
-    EXPECT_TRUE(fs::is_regular_file("shot.png"));
+    ASSERT_TRUE(fs::is_regular_file("shot.png")) << "the pipe is still there";
     EXPECT_EQ(read_text("shot.png").substr(0, 4), "\x89PNG");
 
     pipe_at("size");

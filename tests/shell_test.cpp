@@ -134,7 +134,6 @@ TEST_F(Program, NumbersAndNamesOutOfTheirRangeAreABadScript)
                           Case{"title quit\nexpect exit 256\n", "out of range for 'expect exit'"},
                           Case{"title new\nexpect file save.ulo 99999999999999999999\n", "out of range for 'expect file'"},
                           Case{"title new\nwait 43200000\nwait 43200001\n", "waits more than a day (86400000 ms) in all"},
-                          Case{million_days, "line 3: the script waits more than a day"},
                           Case{"title new\nsave\nrepeat 600000\nrepeat 400000\n", "more than a million presses in all"},
                           Case{"shot ../outside.png\n", "'shot' writes a .png file below the working folder"},
                           Case{"shot /tmp/outside.png\n", "'shot' writes a .png file below the working folder"},
@@ -149,6 +148,8 @@ TEST_F(Program, NumbersAndNamesOutOfTheirRangeAreABadScript)
         EXPECT_EQ(out.str(), "") << "nothing is run: " << c.script.substr(0, 100);
         EXPECT_NE(err.str().find(c.why), std::string::npos) << err.str().substr(0, 300);
     }
+    // Refused as it is read, at its third line (a script the game would play for 110 days).
+    EXPECT_EQ(precti_skript(million_days).chyba, "line 3: the script waits more than a day (86400000 ms) in all");
     // The edges themselves are good: the last pixel, the largest seed, a day of waiting in all.
     for (const char* good : {"click 639 479\n", "seed 4294967295\nseed title 0\n", "title new\nwait 43200000\nwait 43200000\n",
                              "title new\nexpect pos 80\nexpect worn 0\nexpect file shots/./a.PNG 0\nshot shots/a.png\n"}) {
