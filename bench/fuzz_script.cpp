@@ -40,7 +40,7 @@ bool below_the_folder(const std::string& name)
     if (fs::path(name).is_absolute() || name.find_first_of("\\:") != std::string::npos) return false;
     const fs::path p = (fs::path("/folder") / name).lexically_normal();
     const std::string s = p.string();
-    return s.rfind("/folder/", 0) == 0 && s.size() > 8;
+    return s.rfind("/folder/", 0) == 0;  // "/folder/" itself is the folder: no file to write or size
 }
 }  // namespace
 
