@@ -1,5 +1,7 @@
 // The window backend: SDL2. The 8-bit screen goes through the palette into a streaming texture,
-// scaled to the window with its aspect kept (whole steps, nearest neighbour, never below 1x). The
+// scaled to the window with its aspect kept (whole steps, nearest neighbour). A browser's page may
+// be smaller than the picture (a phone's): there it scales down to fit, or to any size between two
+// whole steps, and stays sharp. The
 // window system draws the pointer as a colour cursor made from the game's sprite; where it cannot,
 // the sprite is drawn into the picture and the system's own cursor stays hidden.
 #include <SDL.h>
@@ -12,6 +14,7 @@
 
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/window_host.h"
 #include "platform/window_settings.h"
 
 namespace {
@@ -21,6 +24,11 @@ Clock::time_point start_time = Clock::now();
 SDL_Window* sdl_window = nullptr;
 SDL_Renderer* renderer = nullptr;
 SDL_Texture* texture = nullptr;
+// Between whole steps the picture is first drawn at the next whole scale up (nearest neighbour),
+// then smoothly down to its size: every game pixel stays as wide as the next, edges blur by at most
+// one output pixel. Null at a whole scale.
+SDL_Texture* sharp_copy = nullptr;
+int sharp_scale = 0;  // of sharp_copy
 
 SDL_Rect picture{0, 0, SCREEN_W, SCREEN_H};  // where the game lies, in renderer output pixels
 double points_to_pixels = 1.0;               // high-DPI: output pixels per window point
@@ -50,16 +58,43 @@ uint64_t now_ms()
         std::chrono::duration_cast<std::chrono::milliseconds>(Clock::now() - start_time).count());
 }
 
+void make_sharp_copy(int scale)
+{
+    if (sharp_copy) SDL_DestroyTexture(sharp_copy);
+    sharp_copy = nullptr;
+    sharp_scale = 0;
+    if (scale == 0 || !SDL_RenderTargetSupported(renderer)) return;  // then plain nearest neighbour
+    sharp_copy = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_TARGET, SCREEN_W * scale,
+                                   SCREEN_H * scale);
+    if (sharp_copy) SDL_SetTextureScaleMode(sharp_copy, SDL_ScaleModeLinear);
+    sharp_scale = sharp_copy ? scale : 0;
+}
+
+// A window of 640x480 points or more shows the picture at the largest whole scale of its pixels
+// that fits; a smaller one (only a page makes one) fits the picture into it.
 void update_layout()
 {
     int ow = SCREEN_W, oh = SCREEN_H, ww = SCREEN_W, wh = SCREEN_H;
     SDL_GetRendererOutputSize(renderer, &ow, &oh);
     SDL_GetWindowSize(sdl_window, &ww, &wh);
     points_to_pixels = ww > 0 ? static_cast<double>(ow) / ww : 1.0;
-    const int s = std::max(1, std::min(ow / SCREEN_W, oh / SCREEN_H));
-    const int w = SCREEN_W * s, h = SCREEN_H * s;
+    int w = 0, h = 0, copy_scale = 0;
+    if (ww >= SCREEN_W && wh >= SCREEN_H) {
+        const int s = std::max(1, std::min(ow / SCREEN_W, oh / SCREEN_H));
+        w = SCREEN_W * s;
+        h = SCREEN_H * s;
+    } else {
+        const double fit = std::min(static_cast<double>(ow) / SCREEN_W, static_cast<double>(oh) / SCREEN_H);
+        w = std::max(1, static_cast<int>(SCREEN_W * fit));
+        h = std::max(1, static_cast<int>(SCREEN_H * fit));
+        if (w % SCREEN_W != 0 || h % SCREEN_H != 0) copy_scale = std::max(1, static_cast<int>(std::ceil(fit)));
+    }
     picture = {(ow - w) / 2, (oh - h) / 2, w, h};
+    if (copy_scale != sharp_scale) make_sharp_copy(copy_scale);
     layout_changed = true;
+    platform_detail::host::picture_placed(
+        static_cast<int>(picture.x / points_to_pixels), static_cast<int>(picture.y / points_to_pixels),
+        static_cast<int>(std::ceil(picture.w / points_to_pixels)), static_cast<int>(std::ceil(picture.h / points_to_pixels)));
 }
 
 // Window points to game pixels, clamped: in a letterbox bar SDL reports positions outside the game.
@@ -159,7 +194,7 @@ void toggle_fullscreen()
 // manager): it is given its minimum back, so the picture always fits at 1x.
 void keep_minimum_size(int w, int h)
 {
-    if (w >= SCREEN_W && h >= SCREEN_H) return;
+    if (platform_detail::host::sizes_the_window() || (w >= SCREEN_W && h >= SCREEN_H)) return;
     if (SDL_GetWindowFlags(sdl_window) & SDL_WINDOW_FULLSCREEN) return;
     SDL_SetWindowSize(sdl_window, std::max(w, SCREEN_W), std::max(h, SCREEN_H));
 }
@@ -244,7 +279,8 @@ PointerDrawn pointer_now() { return {mouse_visible(), mouse_x, mouse_y, mouse_sp
 void update_cursor()
 {
     if (software_pointer) return;
-    if (!platform_detail::cursor::show(mouse_sprite(), platform_detail::pointer_shown(), picture.w / SCREEN_W)) {
+    if (!platform_detail::cursor::show(mouse_sprite(), platform_detail::pointer_shown(),
+                                         std::max(1, picture.w / SCREEN_W))) {
         software_pointer = true;
         layout_changed = true;  // the next frame carries the pointer
     }
@@ -273,9 +309,14 @@ void render()
         }
         SDL_UnlockTexture(texture);
     }
+    if (sharp_copy) {
+        SDL_SetRenderTarget(renderer, sharp_copy);
+        SDL_RenderCopy(renderer, texture, nullptr, nullptr);
+        SDL_SetRenderTarget(renderer, nullptr);
+    }
     SDL_SetRenderDrawColor(renderer, 0, 0, 0, 255);
     SDL_RenderClear(renderer);
-    SDL_RenderCopy(renderer, texture, nullptr, &picture);
+    SDL_RenderCopy(renderer, sharp_copy ? sharp_copy : texture, nullptr, &picture);
 }
 
 void present()
@@ -323,7 +364,13 @@ void wait_until(uint64_t until)
     if (until <= now) return;
     SDL_Event e;
     int timeout = static_cast<int>(std::min<uint64_t>(until - now, 1000));
-    if (SDL_WaitEventTimeout(&e, timeout) && !handle(e)) pump();
+    if (platform_detail::host::wait_event(e, timeout) && !handle(e)) pump();
+}
+
+// The game's clock stands still while the host hides it, so that it goes on where it was.
+void rest_while_hidden()
+{
+    if (const uint64_t ms = platform_detail::host::rest_while_hidden()) start_time += std::chrono::milliseconds(ms);
 }
 }  // namespace
 
@@ -342,12 +389,15 @@ void exit()
     if (sdl_window) platform_detail::cursor::release();
     software_pointer = false;
     own_fullscreen = fullscreen_pending = false;
+    if (sharp_copy) SDL_DestroyTexture(sharp_copy);
     if (texture) SDL_DestroyTexture(texture);
     if (renderer) SDL_DestroyRenderer(renderer);
     if (sdl_window) {
         window_closing(sdl_window);
         SDL_DestroyWindow(sdl_window);
     }
+    sharp_copy = nullptr;
+    sharp_scale = 0;
     texture = nullptr;
     renderer = nullptr;
     sdl_window = nullptr;
@@ -375,7 +425,8 @@ int set_gfx_mode()
     const int at_x = centred ? SDL_WINDOWPOS_CENTERED : place.x, at_y = centred ? SDL_WINDOWPOS_CENTERED : place.y;
     sdl_window = SDL_CreateWindow("KRALOVANKA", at_x, at_y, place.w, place.h, SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI);
     if (!sdl_window) return -1;
-    SDL_SetWindowMinimumSize(sdl_window, SCREEN_W, SCREEN_H);  // the picture is never scaled below 1x
+    // A desktop's picture is never scaled below 1x; a page gives the window the size it has.
+    if (!platform_detail::host::sizes_the_window()) SDL_SetWindowMinimumSize(sdl_window, SCREEN_W, SCREEN_H);
     show_icon(sdl_window);
     window_opened(sdl_window, place);  // after the minimum size, which would take a fullscreen size as the window's
     renderer = SDL_CreateRenderer(sdl_window, -1, 0);
@@ -383,6 +434,7 @@ int set_gfx_mode()
     texture = SDL_CreateTexture(renderer, SDL_PIXELFORMAT_ARGB8888, SDL_TEXTUREACCESS_STREAMING, SCREEN_W, SCREEN_H);
     if (!texture) return -1;
     SDL_ShowCursor(SDL_DISABLE);
+    platform_detail::host::window_made();
     update_layout();
     fullscreen_pending = place.fullscreen;
     opened_at = now_ms();
@@ -397,6 +449,7 @@ void rest(int ms)
     const uint64_t deadline = now_ms() + static_cast<uint64_t>(std::max(ms, 0));
     for (;;) {
         check_signal();
+        rest_while_hidden();
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
         run_due_callbacks(now_ms(), false);
@@ -409,6 +462,7 @@ void rest(int ms)
 void poll()
 {
     check_signal();
+    rest_while_hidden();
     pump();
     run_due_callbacks(now_ms(), false);
     uint64_t frame_due = present_if_changed();

@@ -26,6 +26,7 @@ namespace {
 bool nacti(UlozenaHra& b)
 {
     std::vector<uint8_t> bytes;
+    refresh_kept_files();  // another run may have saved since (a browser's other tab)
     const ReadResult r = read_regular_file(save_path(false), velikost_ulozeni, bytes);
     if ((r != ReadResult::ok && r != ReadResult::too_large) || bytes.size() != b.size()) return false;
     std::copy(bytes.begin(), bytes.end(), b.begin());

@@ -1,17 +1,12 @@
 #!/usr/bin/env bash
 # Runs browser_test.cjs: first the same clicks headless (browser.replay, save_fails.replay) for the
-# pictures the page must show, then the site from a local web server in headless Chromium.
+# pictures the page must show, then the site in headless Chromium (served by site_server.cjs).
 # Usage: run_browser_test.sh REPLAY GAME_DIR SITE_DIR NODE_MODULES OUT_DIR
 set -euo pipefail
 replay=$1 game=$2 site=$3 modules=$4 out=$5
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
-server=
-cleanup() {
-  [[ -n $server ]] && kill "$server" 2>/dev/null
-  rm -rf "$work"
-}
-trap cleanup EXIT
+trap 'rm -rf "$work"' EXIT
 
 mkdir -p "$work/reference" "$out"
 for f in data.dat intro.mod music1.mod music2.mod music3.mod music4.mod; do ln -s "$game/$f" "$work/reference/$f"; done
@@ -27,6 +22,4 @@ mkdir "$work/reference/save.ulo"
   exit 1
 }
 
-source "$here/serve.bash"
-serve "$site"
-NODE_PATH=$modules node "$here/browser_test.cjs" "http://127.0.0.1:$port/" "$work/reference" "$out"
+NODE_PATH=$modules node "$here/browser_test.cjs" "$site" "$work/reference" "$out"

@@ -31,10 +31,19 @@ foreach(f ${GAME_FILE_NAMES})
   set_property(TARGET kralovanka APPEND PROPERTY LINK_DEPENDS ${KRALOVANKA_GAME_FILES}/${f})
 endforeach()
 
-# Our page and the game's icon for it.
-add_custom_command(OUTPUT ${SITE_DIR}/index.html ${SITE_DIR}/kralovanka.png
-  COMMAND ${CMAKE_COMMAND} -E copy ${CMAKE_CURRENT_LIST_DIR}/index.html ${SITE_DIR}/index.html
-  COMMAND ${CMAKE_COMMAND} -E copy ${KRALOVANKA_GAME_FILES}/kralovanka.png ${SITE_DIR}/kralovanka.png
-  DEPENDS ${CMAKE_CURRENT_LIST_DIR}/index.html ${KRALOVANKA_GAME_FILES}/kralovanka.png
+# The rest of the site: our page, the icons, the web manifest, the service worker, and each file
+# compressed beside itself.
+find_program(GZIP gzip REQUIRED)
+find_program(BROTLI brotli REQUIRED)
+set(KRALOVANKA_LARGE_ICON ${KRALOVANKA_GAME_FILES}/../icons/256x256/apps/kralovanka.png CACHE FILEPATH
+  "The game's icon at 256x256, from the native build's icon theme")
+set(site_sources ${CMAKE_CURRENT_LIST_DIR}/index.html ${CMAKE_CURRENT_LIST_DIR}/sw.js
+  ${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest ${CMAKE_CURRENT_LIST_DIR}/site.cmake
+  ${KRALOVANKA_GAME_FILES}/kralovanka.png ${KRALOVANKA_LARGE_ICON})
+add_custom_command(OUTPUT ${SITE_DIR}/index.html ${SITE_DIR}/sw.js
+  COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DPAGE_DIR=${CMAKE_CURRENT_LIST_DIR}
+          -DICON=${KRALOVANKA_GAME_FILES}/kralovanka.png -DLARGE_ICON=${KRALOVANKA_LARGE_ICON}
+          -DGZIP=${GZIP} -DBROTLI=${BROTLI} -P ${CMAKE_CURRENT_LIST_DIR}/site.cmake
+  DEPENDS kralovanka ${site_sources}
   VERBATIM)
-add_custom_target(web_page ALL DEPENDS ${SITE_DIR}/index.html ${SITE_DIR}/kralovanka.png)
+add_custom_target(web_site ALL DEPENDS ${SITE_DIR}/index.html ${SITE_DIR}/sw.js)

@@ -1,6 +1,7 @@
 // The browser: the page preloads the game's files into the working folder; the save folder is an
 // IndexedDB file system that the page mounts and reads before the game starts (save_folder.js), and
-// a save lasts only once it has been copied back into IndexedDB. A page keeps no window settings.
+// a save lasts only once it has been copied back into IndexedDB. A save is read as IndexedDB has it
+// then, which another tab may have written since. A page keeps no window settings.
 #include <emscripten.h>
 
 #include "platform/paths.h"
@@ -11,6 +12,15 @@ namespace {
 EM_ASYNC_JS(int, copy_save_folder_to_indexeddb, (), {
     if (!Module.saveFolderInIndexedDB) return 0;
     return await new Promise((resolve) => FS.syncfs(false, (error) => resolve(error ? 0 : 1)));
+});
+
+// Another tab may have saved since this one read the folder.
+EM_ASYNC_JS(void, copy_save_folder_from_indexeddb, (), {
+    if (!Module.saveFolderInIndexedDB) return;
+    await new Promise((resolve) => FS.syncfs(true, (error) => {
+        if (error) console.warn("KRALOVANKA: the save folder cannot be read", error);
+        resolve();
+    }));
 });
 }  // namespace
 
@@ -26,3 +36,5 @@ std::string user_state_folder() { return {}; }
 std::string save_folder(const std::string&) { return user_data_folder(); }
 
 bool keep_written_files() { return copy_save_folder_to_indexeddb() == 1; }
+
+void refresh_kept_files() { copy_save_folder_from_indexeddb(); }

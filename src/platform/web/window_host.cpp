@@ -1,0 +1,71 @@
+// A browser's page hosts the window (the canvas): the page gives the canvas its size, keeps its own
+// controls off the picture, and hides the game with its tab. SDL's own wait polls its queue every
+// millisecond in a browser, each poll a round trip through Asyncify: here the game sleeps in one
+// promise that the next event SDL queues, or the deadline, ends.
+#include "platform/window_host.h"
+
+#include <SDL.h>
+#include <emscripten.h>
+
+namespace {
+// SDL calls this as it queues each event, also while the game sleeps, which then wakes.
+int wake(void*, SDL_Event*)
+{
+    EM_ASM({ if (Module.wakeGame) Module.wakeGame(); });
+    return 0;
+}
+
+EM_ASYNC_JS(void, sleep_until_woken, (int ms), {
+    await new Promise((resolve) => {
+        const timer = setTimeout(woken, ms);
+        function woken() {
+            clearTimeout(timer);
+            Module.wakeGame = null;
+            resolve();
+        }
+        Module.wakeGame = woken;
+    });
+});
+
+// The music stops with the audio context, the loop with this promise; both go on when the tab shows.
+EM_ASYNC_JS(double, wait_until_shown, (), {
+    if (!document.hidden) return 0;
+    const since = performance.now();
+    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (audio) await audio.suspend().catch(() => {});
+    await new Promise((resolve) => {
+        const shown = () => {
+            if (document.hidden) return;
+            document.removeEventListener("visibilitychange", shown);
+            resolve();
+        };
+        document.addEventListener("visibilitychange", shown);
+    });
+    if (audio) await audio.resume().catch(() => {});
+    return performance.now() - since;
+});
+}  // namespace
+
+namespace platform_detail::host {
+bool sizes_the_window() { return true; }
+
+void window_made()
+{
+    SDL_DelEventWatch(wake, nullptr);
+    SDL_AddEventWatch(wake, nullptr);
+}
+
+void picture_placed(int x, int y, int w, int h)
+{
+    EM_ASM({ if (Module.picturePlaced) Module.picturePlaced($0, $1, $2, $3); }, x, y, w, h);
+}
+
+bool wait_event(SDL_Event& e, int ms)
+{
+    if (SDL_PollEvent(&e)) return true;
+    sleep_until_woken(ms);
+    return SDL_PollEvent(&e) != 0;
+}
+
+uint64_t rest_while_hidden() { return static_cast<uint64_t>(wait_until_shown()); }
+}  // namespace platform_detail::host

@@ -1,0 +1,17 @@
+// A desktop's window system hosts the window: SDL waits for its events without polling, and a
+// window in the background goes on as it is.
+#include "platform/window_host.h"
+
+#include <SDL.h>
+
+namespace platform_detail::host {
+bool sizes_the_window() { return false; }
+
+void window_made() {}
+
+void picture_placed(int, int, int, int) {}
+
+bool wait_event(SDL_Event& e, int ms) { return SDL_WaitEventTimeout(&e, ms) != 0; }
+
+uint64_t rest_while_hidden() { return 0; }
+}  // namespace platform_detail::host
