@@ -1,12 +1,17 @@
-// Figures of the browser edition in headless Chromium: the time from the start of a page load (with
-// "#hrat", which starts the game without the button) to the title's first frame and to the whole
-// title, as medians of RUNS loads, and the CPU share of all the browser's processes while the title
-// waits. Usage: node web_figures.cjs URL [RUNS]   (run by bench/web_figures.sh)
+// Figures of the browser edition in headless Chromium, the site served as a host should serve it
+// (tests/web/site_server.cjs: compressed, or not): the time from the start of a page load to "Hrát"
+// (the game ready), on the local network and at 1.6 Mbit/s; the time to the title's first frame and
+// to the whole title (with "#hrat", which starts the game without the button); each a median of
+// RUNS loads in a fresh profile; and the CPU share of all the browser's processes while the title
+// waits, in front and in a hidden tab. Usage: node web_figures.cjs SITE_DIR [RUNS]
+// (run by bench/web_figures.sh)
 "use strict";
 const fs = require("fs");
+const path = require("path");
 const { launch } = require("../tests/web/chromium.cjs");
+const { serveSite } = require("../tests/web/site_server.cjs");
 
-const [url, runsArg] = process.argv.slice(2);
+const [siteDir, runsArg] = process.argv.slice(2);
 const runs = Number(runsArg || 5);
 const viewport = { width: 1400, height: 1000 };
 const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
@@ -24,6 +29,32 @@ async function probeColour(page) {
     const d = g.getImageData(0, 0, 1, 1).data;
     return d[0] + d[1] + d[2];
   }, png);
+}
+
+// A page in a profile of its own (no cache, no service worker), its network limited to bytesPerSecond.
+async function freshPage(browser, bytesPerSecond) {
+  const context = await browser.createBrowserContext();
+  const page = await context.newPage();
+  if (bytesPerSecond) {
+    const session = await page.createCDPSession();
+    await session.send("Network.enable");
+    await session.send("Network.emulateNetworkConditions", { offline: false, latency: 40,
+      downloadThroughput: bytesPerSecond, uploadThroughput: bytesPerSecond });
+  }
+  return { context, page };
+}
+
+async function timeToReady(browser, site, bytesPerSecond, n) {
+  const times = [];
+  for (let i = 0; i < n; ++i) {
+    const { context, page } = await freshPage(browser, bytesPerSecond);
+    const start = Date.now();
+    await page.goto(site.url, { waitUntil: "domcontentloaded" });
+    await page.waitForSelector("#play:not([hidden])", { timeout: 120000 });
+    times.push(Date.now() - start);
+    await context.close();
+  }
+  return times;
 }
 
 // Descendants of pid, itself included.
@@ -54,16 +85,27 @@ function cpuTicks(pids) {
 }
 
 async function main() {
+  const site = await serveSite(path.resolve(siteDir));
   const browser = await launch(viewport);
   try {
+    const slow = 200000;  // 1.6 Mbit/s
+    for (const compressed of [true, false]) {
+      site.compressed = compressed;
+      const how = compressed ? "compressed" : "uncompressed";
+      const local = await timeToReady(browser, site, 0, runs);
+      console.log(`page load to "Hrát", ${how}, local: median ${median(local)} ms (${local.join(", ")})`);
+      const limited = await timeToReady(browser, site, slow, Math.min(runs, 3));
+      console.log(`page load to "Hrát", ${how}, 1.6 Mbit/s: median ${median(limited)} ms (${limited.join(", ")})`);
+    }
+    site.compressed = true;
+
     const first = [], whole = [];
-    let page;
+    let context, page;
     for (let i = 0; i < runs; ++i) {
-      if (page) await page.close();
-      page = await browser.newPage();
-      await page.goto("about:blank");
+      if (context) await context.close();
+      ({ context, page } = await freshPage(browser, 0));
       const start = Date.now();
-      await page.goto(url + "#hrat", { waitUntil: "domcontentloaded" });
+      await page.goto(site.url + "#hrat", { waitUntil: "domcontentloaded" });
       let firstAt = 0, last = -1, steadySince = 0;
       for (;;) {
         const c = await probeColour(page);
@@ -78,23 +120,27 @@ async function main() {
       }
       first.push(firstAt);
       whole.push(steadySince);
-      // The next load starts afresh: the cache would hide the download.
-      const session = await page.createCDPSession();
-      await session.send("Network.clearBrowserCache");
     }
     console.log(`page load to the title's first frame: median ${median(first)} ms (${first.join(", ")})`);
     console.log(`page load to the whole title: median ${median(whole)} ms (${whole.join(", ")})`);
 
-    await sleep(3000);
-    const pids = processTree(browser.process().pid);
     const hz = 100;  // USER_HZ on Linux
-    const t0 = cpuTicks(pids), s0 = Date.now();
-    await sleep(10000);
-    const t1 = cpuTicks(pids), s1 = Date.now();
-    console.log(`idle CPU on the title, all ${pids.length} browser processes: ` +
-      `${((100 * (t1 - t0)) / hz / ((s1 - s0) / 1000)).toFixed(1)} % of one core over ${((s1 - s0) / 1000).toFixed(1)} s`);
+    const idle = async (what) => {
+      await sleep(3000);
+      const pids = processTree(browser.process().pid);
+      const t0 = cpuTicks(pids), s0 = Date.now();
+      await sleep(10000);
+      const t1 = cpuTicks(pids), s1 = Date.now();
+      console.log(`idle CPU ${what}, all ${pids.length} browser processes: ` +
+        `${((100 * (t1 - t0)) / hz / ((s1 - s0) / 1000)).toFixed(1)} % of one core over ${((s1 - s0) / 1000).toFixed(1)} s`);
+    };
+    await idle("on the title");
+    const other = await context.newPage();
+    await other.bringToFront();
+    await idle("with the title in a hidden tab");
   } finally {
     await browser.close();
+    await site.close();
   }
 }
 

@@ -1,15 +1,19 @@
 #!/usr/bin/env bash
-# The browser edition's figures: file sizes raw and gzipped, the time to the title, idle CPU.
-# Usage: bench/web_figures.sh [RUNS]   (after scripts/web; RUNS page loads for the medians, default 5)
+# The browser edition's figures: file sizes raw, gzipped and brotli'd (as the build wrote them), the
+# time to the title and to "Hrát" (on the local network and at 1.6 Mbit/s), idle CPU on the title
+# and in a hidden tab.
+# Usage: bench/web_figures.sh [RUNS] [SITE]   (after scripts/web; RUNS page loads for the medians,
+# default 5; SITE defaults to build-web/site)
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 source "$root/scripts/deps.bash"
-site=$root/build-web/site
-for f in kralovanka.wasm kralovanka.js kralovanka.data; do
-  printf '%-16s %9d bytes, gzipped %9d\n' "$f" "$(stat -c %s "$site/$f")" "$(gzip -9 -c "$site/$f" | wc -c)"
+site=${2:-$root/build-web/site}
+size() { if [[ -e $1 ]]; then stat -c %s "$1"; else echo -; fi; }
+total=0 total_br=0
+for f in kralovanka.wasm kralovanka.js kralovanka.data index.html; do
+  printf '%-16s %9d bytes, gzip %9s, brotli %9s\n' "$f" "$(size "$site/$f")" "$(size "$site/$f.gz")" "$(size "$site/$f.br")"
+  total=$((total + $(size "$site/$f")))
+  [[ -e $site/$f.br ]] && total_br=$((total_br + $(size "$site/$f.br")))
 done
-source "$root/tests/web/serve.bash"
-server=
-trap '[[ -n $server ]] && kill "$server"' EXIT
-serve "$site"
-NODE_PATH=$(puppeteer_modules) node "$root/bench/web_figures.cjs" "http://127.0.0.1:$port/" "${1:-5}"
+echo "on the wire: $total bytes uncompressed, $total_br with brotli"
+NODE_PATH=$(puppeteer_modules) node "$root/bench/web_figures.cjs" "$site" "${1:-5}"

@@ -469,7 +469,7 @@ void poll()
     // A held button repeats its action at once, so the loop is not made to wait then; it only lets
     // the system run, as a browser delivers the release only while the game yields.
     if (mouse_b != 0) {
-        SDL_Delay(0);
+        platform_detail::host::let_events_in();
         return;
     }
     wait_until(std::min(next_callback_due(), frame_due));

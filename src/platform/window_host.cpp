@@ -13,5 +13,7 @@ void picture_placed(int, int, int, int) {}
 
 bool wait_event(SDL_Event& e, int ms) { return SDL_WaitEventTimeout(&e, ms) != 0; }
 
+void let_events_in() { SDL_Delay(0); }
+
 uint64_t rest_while_hidden() { return 0; }
 }  // namespace platform_detail::host

@@ -16,6 +16,9 @@ void window_made();
 void picture_placed(int x, int y, int w, int h);
 // Waits until an event comes or ms have passed; true with the event taken from the queue.
 bool wait_event(SDL_Event& e, int ms);
+// Lets the system run for a moment without waiting, so that events can arrive (a browser delivers
+// them only while the game yields).
+void let_events_in();
 // While the host hides the game (a browser's tab in the background), its music and its loop stand
 // still; returns how long that was, in ms (0 when it was not hidden).
 uint64_t rest_while_hidden();

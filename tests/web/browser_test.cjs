@@ -34,7 +34,8 @@ async function until(what, test, timeoutMs = 20000) {
   for (;;) {
     let v = false;
     try {
-      v = await test();
+      // A page busy elsewhere may not answer at all: it is asked again.
+      v = await Promise.race([test(), sleep(Math.max(1000, deadline - Date.now())).then(() => false)]);
     } catch {
       // a page in the middle of a navigation answers nothing yet
     }

@@ -12,10 +12,21 @@ endforeach()
 # command line does not survive CMake's link script.
 file(WRITE ${CMAKE_BINARY_DIR}/library_funcs.json "[\"$autoResumeAudioContext\", \"$dynCall\"]\n")
 
+# Built for size: the download is what a player waits for, and nothing the game does is near the
+# browser's speed (bench/web_figures.sh measures the music's rendering). The setting of the whole
+# folder, so that every object file is compiled so.
+foreach(lang C CXX)
+  string(REGEX REPLACE "-O[0-9sz]" "-Oz" CMAKE_${lang}_FLAGS_RELEASE "${CMAKE_${lang}_FLAGS_RELEASE}")
+endforeach()
+
 set_target_properties(kralovanka PROPERTIES RUNTIME_OUTPUT_DIRECTORY ${SITE_DIR} SUFFIX .js)
 target_link_options(kralovanka PRIVATE
+  -Oz
   # The game's loops block (they wait for input, rest pauses); Asyncify lets them yield to the browser.
+  # The libraries never wait (the window's waits are ours, in window_host.cpp and folders.cpp), so
+  # they are not instrumented, though their indirect calls make Asyncify think they might.
   -sASYNCIFY
+  "-sASYNCIFY_REMOVE=['std::*','SDL_*','GLES2_*','Emscripten_*','libxmp_*','xmp_*']"
   -sALLOW_MEMORY_GROWTH=1
   # The page starts the game from its button; the run's end shows the closing page.
   -sINVOKE_RUN=0

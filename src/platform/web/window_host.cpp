@@ -67,5 +67,7 @@ bool wait_event(SDL_Event& e, int ms)
     return SDL_PollEvent(&e) != 0;
 }
 
+void let_events_in() { emscripten_sleep(0); }
+
 uint64_t rest_while_hidden() { return static_cast<uint64_t>(wait_until_shown()); }
 }  // namespace platform_detail::host
