@@ -2,9 +2,10 @@
 // (tests/web/site_server.cjs: compressed, or not): the time from the start of a page load to "Hrát"
 // (the game ready), on the local network and at 1.6 Mbit/s; the time to the title's first frame and
 // to the whole title (with "#hrat", which starts the game without the button); each a median of
-// RUNS loads in a fresh profile; and the CPU share of all the browser's processes while the title
-// waits, in front and in a hidden tab. Usage: node web_figures.cjs SITE_DIR [RUNS]
-// (run by bench/web_figures.sh)
+// RUNS loads in a fresh profile; the time the music's rendering takes per audio block; and the CPU
+// share of all the browser's processes while the title waits: with the intro's music, in a hidden
+// tab, and silent after the intro.
+// Usage: node web_figures.cjs SITE_DIR [RUNS]   (run by bench/web_figures.sh)
 "use strict";
 const fs = require("fs");
 const path = require("path");
@@ -124,6 +125,28 @@ async function main() {
     console.log(`page load to the title's first frame: median ${median(first)} ms (${first.join(", ")})`);
     console.log(`page load to the whole title: median ${median(whole)} ms (${whole.join(", ")})`);
 
+    // The music's rendering (libxmp into SDL's audio block) while the title plays the intro.
+    const render = await page.evaluate(() => new Promise((resolve) => {
+      const audio = window.Module.SDL2 && window.Module.SDL2.audio;
+      if (!audio || !audio.scriptProcessorNode) return resolve(null);
+      const node = audio.scriptProcessorNode, feed = node.onaudioprocess, times = [];
+      node.onaudioprocess = (e) => {
+        const t = performance.now();
+        feed(e);
+        times.push(performance.now() - t);
+      };
+      setTimeout(() => {
+        node.onaudioprocess = feed;
+        times.sort((a, b) => a - b);
+        resolve({ blocks: times.length, frames: node.bufferSize, median: times[times.length >> 1],
+          worst: times[times.length - 1] });
+      }, 5000);
+    }));
+    if (render)
+      console.log(`music rendering: ${render.median.toFixed(2)} ms per block of ${render.frames} frames ` +
+        `(median of ${render.blocks}; worst ${render.worst.toFixed(2)} ms; the block lasts ` +
+        `${((1000 * render.frames) / 44100).toFixed(1)} ms)`);
+
     const hz = 100;  // USER_HZ on Linux
     const idle = async (what) => {
       await sleep(3000);
@@ -134,10 +157,13 @@ async function main() {
       console.log(`idle CPU ${what}, all ${pids.length} browser processes: ` +
         `${((100 * (t1 - t0)) / hz / ((s1 - s0) / 1000)).toFixed(1)} % of one core over ${((s1 - s0) / 1000).toFixed(1)} s`);
     };
-    await idle("on the title");
+    await idle("on the title, the intro's music playing");
     const other = await context.newPage();
     await other.bringToFront();
     await idle("with the title in a hidden tab");
+    await page.bringToFront();
+    await sleep(35000);  // the intro (a minute) is over: the title waits in silence
+    await idle("on the title, silent after the intro");
   } finally {
     await browser.close();
     await site.close();

@@ -16,10 +16,10 @@
 #include "platform/music_internal.h"
 #include "platform/platform.h"
 #include "platform/trace.h"
+#include "platform/window_host.h"
 
 namespace {
 constexpr int output_rate = 44100;
-constexpr Uint16 buffer_frames = 1024;  // about 23 ms: a short latency that every driver takes
 
 bool sound_installed = false;
 bool player_installed = false;
@@ -54,6 +54,7 @@ void detach()
     frame = nullptr;
     frame_size = frame_sent = 0;
     playing = false;
+    if (device != 0) platform_detail::host::sound_wanted(false);  // silence costs nothing where it can rest
 }
 
 // The audio thread, with the device lock held. Renders frame by frame so that the end of a
@@ -138,7 +139,7 @@ int install_sound(int digi, int, const char*)
     want.freq = output_rate;
     want.format = AUDIO_S16SYS;
     want.channels = 2;
-    want.samples = buffer_frames;
+    want.samples = platform_detail::host::sound_block_frames();
     want.callback = fill_audio;
     // No changes allowed: SDL converts if the hardware differs, and libxmp renders exactly this.
     device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
@@ -182,6 +183,7 @@ void play_mod(Module* m, int loop)
         started_at = clock_ms();
         playing = true;
     }
+    if (device != 0) platform_detail::host::sound_wanted(true);
     trace("music " + m->name);
 }
 

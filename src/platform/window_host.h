@@ -1,5 +1,6 @@
-// What hosts the window, where the two differ: a desktop's window system (window_host.cpp), or a
-// browser's page (web/window_host.cpp). Shared by the window backend only.
+// What hosts the window and its sound, where the two differ: a desktop's window system
+// (window_host.cpp), or a browser's page (web/window_host.cpp). Shared by the window backend and the
+// music player.
 #pragma once
 
 #include <cstdint>
@@ -22,4 +23,9 @@ void let_events_in();
 // While the host hides the game (a browser's tab in the background), its music and its loop stand
 // still; returns how long that was, in ms (0 when it was not hidden).
 uint64_t rest_while_hidden();
+// Whether a module plays: where silence still costs work (a browser's audio), the output rests
+// while nothing plays. Called also from the sound device's callback.
+void sound_wanted(bool wanted);
+// How many frames the sound device asks for at a time.
+uint16_t sound_block_frames();
 }  // namespace platform_detail::host

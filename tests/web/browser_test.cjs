@@ -420,6 +420,14 @@ async function fitsEveryScreen(browser, problems) {
     const picInCss = { x: pic.x / layout.dpr, y: pic.y / layout.dpr, w: pic.w / layout.dpr, h: pic.h / layout.dpr };
     if (corner.opacity < 0.5 || !corner.reached || corner.w < 40 || (overlaps(corner, picInCss) && corner.opacity === 1))
       throw new Error(`${device}: the fullscreen control cannot be seen or reached: ${JSON.stringify(corner)}`);
+    if (device === "iPhone 13") {
+      // Turned during the game: the canvas and the picture follow.
+      await page.setViewport(KnownDevices["iPhone 13 landscape"].viewport);
+      const turned = await expectPicture(page, "title.png", [[0, 0]], name + "_turned");
+      const after = await canvasLayout(page);
+      if (after.width !== Math.round(after.cssW * after.dpr) || turned.w <= turned.h)
+        throw new Error(`${device} turned: the canvas draws ${after.width}x${after.height} for ${after.cssW}x${after.cssH}`);
+    }
     await page.tap("#corner");
     await until(device + " going fullscreen", () => page.evaluate(() => document.fullscreenElement !== null), 5000);
     console.log(`ok: ${device}: picture ${pic.w}x${pic.h} in a ${layout.width}x${layout.height} canvas, texts fit,` +

@@ -1,5 +1,6 @@
-// A browser's page hosts the window (the canvas): the page gives the canvas its size, keeps its own
-// controls off the picture, and hides the game with its tab. SDL's own wait polls its queue every
+// A browser's page hosts the window (the canvas) and the sound: the page gives the canvas its size,
+// keeps its own controls off the picture, and hides the game with its tab; its audio rests in
+// silence. SDL's own wait polls its queue every
 // millisecond in a browser, each poll a round trip through Asyncify: here the game sleeps in one
 // promise that the next event SDL queues, or the deadline, ends.
 #include "platform/window_host.h"
@@ -41,8 +42,17 @@ EM_ASYNC_JS(double, wait_until_shown, (), {
         };
         document.addEventListener("visibilitychange", shown);
     });
-    if (audio) await audio.resume().catch(() => {});
+    if (audio && Module.soundWanted) await audio.resume().catch(() => {});
     return performance.now() - since;
+});
+
+// A browser's audio context runs its callbacks, silent or not, until it is suspended.
+EM_JS(void, set_sound_wanted, (int wanted), {
+    Module.soundWanted = !!wanted;
+    const audio = Module.SDL2 && Module.SDL2.audioContext;
+    if (!audio) return;
+    if (!wanted) audio.suspend().catch(() => {});
+    else if (!document.hidden) audio.resume().catch(() => {});
 });
 }  // namespace
 
@@ -70,4 +80,10 @@ bool wait_event(SDL_Event& e, int ms)
 void let_events_in() { emscripten_sleep(0); }
 
 uint64_t rest_while_hidden() { return static_cast<uint64_t>(wait_until_shown()); }
+
+void sound_wanted(bool wanted) { set_sound_wanted(wanted ? 1 : 0); }
+
+// The page wakes for each block: 93 ms blocks halve the page's work of 23 ms ones, and only the
+// music, which nothing has to meet to the moment, is late by that much.
+uint16_t sound_block_frames() { return 4096; }
 }  // namespace platform_detail::host
