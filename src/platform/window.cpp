@@ -71,7 +71,8 @@ void make_sharp_copy(int scale)
 }
 
 // A window of 640x480 points or more shows the picture at the largest whole scale of its pixels
-// that fits; a smaller one (only a page makes one) fits the picture into it.
+// that fits; a smaller page fits the picture into it. (A desktop window smaller than that is about
+// to be given its minimum back: it goes on at 1x meanwhile.)
 void update_layout()
 {
     int ow = SCREEN_W, oh = SCREEN_H, ww = SCREEN_W, wh = SCREEN_H;
@@ -79,7 +80,7 @@ void update_layout()
     SDL_GetWindowSize(sdl_window, &ww, &wh);
     points_to_pixels = ww > 0 ? static_cast<double>(ow) / ww : 1.0;
     int w = 0, h = 0, copy_scale = 0;
-    if (ww >= SCREEN_W && wh >= SCREEN_H) {
+    if (!platform_detail::host::sizes_the_window() || (ww >= SCREEN_W && wh >= SCREEN_H)) {
         const int s = std::max(1, std::min(ow / SCREEN_W, oh / SCREEN_H));
         w = SCREEN_W * s;
         h = SCREEN_H * s;
