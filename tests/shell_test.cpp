@@ -15,6 +15,8 @@
 #include "replay/replay.h"
 #include "replay/script.h"
 #include "rovadedu.h"
+#include "layout.h"
+#include "screen/text_window.h"
 #include "game_fixture.h"
 #include "shell/shell.h"
 
@@ -268,6 +270,59 @@ TEST_F(Program, TitleComesBackFromAGameWithoutItsMusic)
     // A long game, then the title for a few seconds: the intro does not start again on its own at once.
     std::string t = run("title new\nwait 600000\nquit\nyes\nwait 3000\nexpect screen title\n");
     EXPECT_EQ(count(t, "music intro.mod"), 1) << t;
+}
+
+namespace {
+// A hand that clicks where the title has Quit, once, the moment late_press_when says so: while the
+// screen it was made on is still busy going.
+bool (*late_press_when)() = nullptr;
+int late_press_step = 0;
+bool info_took_a_press = false;  // the information screen's last poll saw the button down
+
+void note_info_press() { info_took_a_press = std::string(aktualni_obrazovka()) == "info" && (mouse_b & 1); }
+
+void late_hand()
+{
+    if (late_press_step >= 2 || (late_press_step == 0 && !late_press_when())) return;
+    const BITMAP* title = data->bitmap(obj_titul);
+    for (int y = 0; y < SCREEN_H; ++y)
+        for (int x = 0; x < SCREEN_W; ++x)
+            if (titul_hit(y) == TitulniVolba::konec && klik_pod(title, x, y)) {
+                headless::set_mouse(x, y, 0);  // whatever the replay still holds comes up first
+                if (late_press_step++ == 0) headless::set_mouse(x, y, 1);
+                return;
+            }
+}
+}  // namespace
+
+TEST_F(Program, APressBelongsToTheScreenItWasMadeOn)
+{
+    struct Case {
+        const char* what;
+        std::string script;
+        bool (*when)();
+    };
+    const Case cases[] = {
+        {"the second press of a double-click below the story", "title info\ncontinue\n",
+         [] { return info_took_a_press && std::string(aktualni_obrazovka()) == "info"; }},
+        {"a click on the death message during its pause",
+         "title new\ngo\nchoose 1\ngo\nchoose 3\ngo\nchoose 1\ngo\nchoose 1 Přeskočit strž\n",
+         [] { return std::string(aktualni_obrazovka()) == "game" && posledni_text().find("přeskočit") != std::string::npos; }},
+    };
+    for (const Case& c : cases) {
+        SCOPED_TRACE(c.what);
+        select_backend(Backend::headless);
+        late_press_when = c.when;
+        late_press_step = 0;
+        info_took_a_press = false;
+        set_poll_observer(note_info_press);
+        install_int(late_hand, 16);
+        const std::string t = run(c.script + "wait 2000\nexpect screen title\n");
+        remove_int(late_hand);
+        set_poll_observer(nullptr);
+        EXPECT_EQ(late_press_step, 2) << "the late click was made";
+        EXPECT_EQ(count(t, "screen title"), 2) << t;
+    }
 }
 
 // The story stands centred line under line below its heading, and any press ends the screen.

@@ -142,10 +142,13 @@ TEST_F(UseRules, TheDragonNeedsTheGoldenArmour)
         obuv = c.obuv;
         predmety = {153};
         int presses = 0;
+        bool held = false;
+        headless::set_mouse(mouse_x, mouse_y, 0);  // the last case's press comes up
         std::vector<std::string> screens;
         headless::set_poll_hook([&] {
             // Each press is let go at the next poll, as a player's click is.
-            if (mouse_b & 1) return headless::set_mouse(mouse_x, mouse_y, 0);
+            held = !held;
+            if (!held) return headless::set_mouse(mouse_x, mouse_y, 0);
             screens.push_back(aktualni_obrazovka());
             ++presses;
             headless::set_mouse(mouse_x, mouse_y, 1);

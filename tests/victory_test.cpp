@@ -65,6 +65,7 @@ struct VictoryScreen : GameScreen {
     BITMAP before;
     std::vector<BITMAP> at_press;  // win_bitmap at each press of the button
     std::vector<std::string> traced;
+    bool held = false;
 
     void SetUp() override
     {
@@ -76,7 +77,8 @@ struct VictoryScreen : GameScreen {
         set_trace_sink([this](const std::string& l) { traced.push_back(l); });
         // Presses the button whenever it is up, and lets it go at the next poll.
         headless::set_poll_hook([this] {
-            if (mouse_b & 1) return headless::set_mouse(mouse_x, mouse_y, 0);
+            held = !held;
+            if (!held) return headless::set_mouse(mouse_x, mouse_y, 0);
             EXPECT_STREQ(aktualni_obrazovka(), "victory");
             at_press.push_back(*win_bitmap);
             headless::set_mouse(mouse_x, mouse_y, 1);

@@ -35,7 +35,6 @@ bool pointer_shown();
 // release between two polls still show the button down to the poll that follows.
 void button_down(int bit);
 void button_up(int bit);
-void buttons_lost();  // the window lost the focus: nothing is held any more
 void poll_begins();
 void poll_ends();
 

@@ -134,6 +134,9 @@ void set_mouse_range(int x1, int y1, int x2, int y2);
 void get_mouse_range(int& x1, int& y1, int& x2, int& y2);
 bool mouse_visible();
 const BITMAP* mouse_sprite();
+// Forgets every press made so far: a button still held counts again only once it has come up and gone
+// down again.
+void drop_presses();
 // Called at once when the left button goes down, with the pointer where it went down, before any
 // loop sees the press (nullptr: none).
 void set_press_callback(void (*callback)());

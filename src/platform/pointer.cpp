@@ -73,7 +73,7 @@ void platform_detail::button_up(int bit)
         mouse_b &= ~bit;
 }
 
-void platform_detail::buttons_lost()
+void drop_presses()
 {
     mouse_b = unseen_presses = late_releases = 0;
 }

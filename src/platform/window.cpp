@@ -224,7 +224,7 @@ bool handle(const SDL_Event& e)
             apply_mouse_rect();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
-            platform_detail::buttons_lost();
+            drop_presses();  // nothing is held any more
             ignored_buttons = 0;
             break;
         default:

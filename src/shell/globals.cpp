@@ -20,8 +20,11 @@ namespace {
 const char* obrazovka = "";
 }
 
+// A press belongs to the screen it was made on: one made while the last screen was still going (a
+// double-click, a click during a pause or a fade) is not the new screen's.
 void oznam_obrazovku(const char* jmeno)
 {
+    drop_presses();
     obrazovka = jmeno;
     trace(std::string("screen ") + jmeno);
 }

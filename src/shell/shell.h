@@ -5,7 +5,7 @@ struct ProgramExit {
     int status;
 };
 
-// The game's screens, as the replay names them.
+// The game's screens, as the replay names them. Announcing one drops every press made before it.
 void oznam_obrazovku(const char* jmeno);
 const char* aktualni_obrazovka();
 
