@@ -1,16 +1,22 @@
 // The window backend under a player's hands, with the game's own screens: a press that comes with
-// its motion, a tap whose release comes in the same batch, the pointer freed the moment a popup
-// closes, the window's smallest size, the fullscreen toggle, and a pointer the window system draws.
+// its motion, a tap whose release comes in the same batch, the first press after the focus comes back,
+// the pointer freed the moment a popup closes, the window's smallest size, the fullscreen toggle, and
+// a pointer the window system draws.
 // Runs under SDL's dummy driver, and under Xvfb with and without a window manager (CMakeLists.txt).
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
+#include <csignal>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
+#include <functional>
 #include <string>
+
+#include <spawn.h>
+#include <sys/wait.h>
 
 #include "game_fixture.h"
 #include "platform/internal.h"
@@ -210,6 +216,85 @@ TEST_F(WindowGame, ThePointerIsFreeTheMomentAPopupReturns)
     EXPECT_EQ(mouse_x, 600);
     EXPECT_EQ(mouse_y, 450);
     unscare_mouse();
+}
+
+namespace {
+std::vector<std::pair<int, int>> presses_seen;  // where each press went down
+void count_press()
+{
+    presses_seen.emplace_back(mouse_x, mouse_y);
+    mouse_press();
+}
+
+// Lets the window run until the condition holds; false if it never does (only a broken game waits that long).
+bool run_until(const std::function<bool()>& condition)
+{
+    const uint64_t give_up = clock_ms() + 10000;
+    while (!condition() && clock_ms() < give_up) rest(10);
+    return condition();
+}
+
+bool has_focus() { return SDL_GetWindowFlags(platform_detail::window::the_window()) & SDL_WINDOW_INPUT_FOCUS; }
+
+bool framed()
+{
+    int top = 0, left = 0, bottom = 0, right = 0;
+    return SDL_GetWindowBordersSize(platform_detail::window::the_window(), &top, &left, &bottom, &right) == 0 && top > 0;
+}
+}  // namespace
+
+TEST_F(WindowGame, OnlyThePressThatGaveTheFocusIsIgnored)
+{
+    int jx, jy, vx, vy;
+    ASSERT_TRUE(clickable_in(slovesa[0].x1, 20, slovesa[0].x2, 50, jx, jy));  // Jdi
+    ASSERT_TRUE(clickable_in(slovesa[1].x1, 20, slovesa[1].x2, 50, vx, vy));  // Vezmi
+    using Presses = std::vector<std::pair<int, int>>;
+    presses_seen.clear();
+    set_press_callback(count_press);
+
+    // The focus comes back by the keyboard or from the window manager, and the player clicks at once.
+    SDL_Event focus{};
+    focus.type = SDL_WINDOWEVENT;
+    focus.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+    focus.window.windowID = SDL_GetWindowID(platform_detail::window::the_window());
+    SDL_PushEvent(&focus);
+    push_tap(jx, jy);
+    poll_mouse();
+    EXPECT_TRUE(mouse_b & 1) << "the first press after the focus came back";
+    EXPECT_EQ(presses_seen, (Presses{{jx, jy}}));
+    rest(20);
+
+    if (!on_x() || !framed()) return;  // switching windows needs a window manager
+    const char* argv[] = {"xlogo", "-geometry", "200x150+0+0", nullptr};
+    pid_t other = 0;
+    ASSERT_EQ(posix_spawnp(&other, "xlogo", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    auto away = [] {
+        EXPECT_EQ(std::system("xdotool search --sync --name '^xlogo$' windowactivate --sync >/dev/null"), 0);
+        EXPECT_TRUE(run_until([] { return !has_focus(); }));
+    };
+    auto pointer_to = [](int x, int y) {
+        x_pointer_to(x_geometry(), x, y);
+        EXPECT_TRUE(run_until([&] { return mouse_x == x && mouse_y == y; }));
+    };
+    // Back by the window manager, and a click on Jdi as soon as a hand can: it is Jdi. (In the
+    // background, so that the game sees the focus come as it comes.)
+    away();
+    pointer_to(jx, jy);
+    presses_seen.clear();
+    EXPECT_EQ(std::system("xdotool search --name '^KRALOVANKA$' windowactivate --sync sleep 0.05 click 1 &"), 0);
+    EXPECT_TRUE(run_until([] { return !presses_seen.empty(); }));
+    EXPECT_EQ(presses_seen, (Presses{{jx, jy}}));
+    // Back by a click on Jdi, which only brings the window to the front; the next click, on Vezmi, counts.
+    away();
+    presses_seen.clear();
+    EXPECT_EQ(std::system("xdotool click 1"), 0);
+    EXPECT_TRUE(run_until(has_focus));
+    pointer_to(vx, vy);
+    EXPECT_EQ(std::system("xdotool click 1"), 0);
+    EXPECT_TRUE(run_until([] { return !presses_seen.empty(); }));
+    EXPECT_EQ(presses_seen, (Presses{{vx, vy}})) << "the press that gave the focus is not a game click";
+    ::kill(other, SIGTERM);
+    ::waitpid(other, nullptr, 0);
 }
 
 TEST_F(WindowGame, TheWindowIsNeverSmallerThan640x480)

@@ -46,10 +46,6 @@ uint64_t last_present = 0;
 uint64_t presents = 0;
 constexpr uint64_t frame_ms = 16;  // at most about 60 frames a second
 
-uint32_t focus_gained_at = 0;
-bool focus_pending = false;
-int ignored_buttons = 0;  // a press that only gave the window focus, until its release
-
 BITMAP frame;  // screen with the pointer, reused
 
 uint64_t now_ms()
@@ -219,13 +215,10 @@ bool handle(const SDL_Event& e)
             layout_changed = true;
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
-            focus_gained_at = e.window.timestamp;
-            focus_pending = true;
             apply_mouse_rect();
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             drop_presses();  // nothing is held any more
-            ignored_buttons = 0;
             break;
         default:
             break;
@@ -236,13 +229,6 @@ bool handle(const SDL_Event& e)
         return false;
     case SDL_MOUSEBUTTONDOWN: {
         int bit = button_bit(e.button.button);
-        // The click that brings the window to the front is not a game click.
-        if (focus_pending && e.button.timestamp - focus_gained_at < 100) {
-            ignored_buttons |= bit;
-            focus_pending = false;
-            return false;
-        }
-        focus_pending = false;
         set_pointer_from_window(e.button.x, e.button.y);
         platform_detail::button_down(bit);
         return bit != 0;
@@ -250,8 +236,7 @@ bool handle(const SDL_Event& e)
     case SDL_MOUSEBUTTONUP: {
         int bit = button_bit(e.button.button);
         set_pointer_from_window(e.button.x, e.button.y);
-        if (!(ignored_buttons & bit)) platform_detail::button_up(bit);
-        ignored_buttons &= ~bit;
+        platform_detail::button_up(bit);  // also the release of a press SDL kept back, which changes nothing
         return false;
     }
     case SDL_KEYDOWN:
@@ -380,6 +365,9 @@ int init()
 {
     start_time = Clock::now();
     SDL_SetHint(SDL_HINT_NO_SIGNAL_HANDLERS, "1");  // ours turn SIGINT and SIGTERM into the normal shutdown
+    // The click that brings the window to the front is not a game click: SDL keeps back exactly that
+    // press where the system delivers one, and every later press is the player's.
+    SDL_SetHint(SDL_HINT_MOUSE_FOCUS_CLICKTHROUGH, "0");
     SDL_SetMainReady();  // the programs have their own main, not SDL's wrapper of it (Windows)
     reset_callbacks(0);
     return SDL_Init(0) == 0 ? 0 : -1;
