@@ -148,6 +148,49 @@ TEST_F(SaveFile, SaveWritesExactly768BytesAndLoadReadsThemBack)
     EXPECT_EQ(predmety[2], 36);
 }
 
+// A held Save asks again at every pass: the file is written once, and again only when it would change.
+TEST_F(SaveFile, AHeldSaveWritesOnlyWhatIsNotInTheFileYet)
+{
+    play_a_little();
+    save_game();
+    const UlozenaHra ours = zapis_hru();
+    auto written_again = [] {
+        save_game();
+        // A save replaces the file: the name leaves the inode that "seen" keeps.
+        const bool again = !fs::equivalent("save.ulo", "seen");
+        fs::remove("seen");
+        fs::create_hard_link("save.ulo", "seen");
+        return again;
+    };
+    fs::create_hard_link("save.ulo", "seen");
+    for (int pass = 0; pass < 100; ++pass) ASSERT_FALSE(written_again()) << "pass " << pass;
+
+    data_init();
+    const UlozenaHra other = zapis_hru();
+    obnov_hru(ours);
+    struct Case {
+        const char* what;
+        std::function<void()> meanwhile;
+    };
+    for (const Case& c : {Case{"the game has changed", [] { ++ukony; }},
+                          Case{"another game has saved over it", [&] {
+                              fs::remove("save.ulo");
+                              std::ofstream("save.ulo", std::ios::binary)
+                                  .write(reinterpret_cast<const char*>(other.data()), other.size());
+                              fs::remove("seen");
+                              fs::create_hard_link("save.ulo", "seen");
+                          }},
+                          Case{"the file has gone", [] { fs::remove("save.ulo"); }}}) {
+        SCOPED_TRACE(c.what);
+        c.meanwhile();
+        EXPECT_TRUE(written_again());
+        UlozenaHra b{};
+        std::ifstream("save.ulo", std::ios::binary).read(reinterpret_cast<char*>(b.data()), b.size());
+        EXPECT_EQ(b, zapis_hru());
+        EXPECT_FALSE(written_again()) << "and then not again";
+    }
+}
+
 TEST_F(SaveFile, FailuresShowTheirPopupAndChangeNothingOnDisk)
 {
     install_int(mouse_click, 100);
