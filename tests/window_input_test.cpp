@@ -19,6 +19,7 @@
 #include <sys/wait.h>
 
 #include "game_fixture.h"
+#include "x_geometry.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "rovadedu.h"
@@ -99,27 +100,6 @@ bool clickable_in(int x1, int y1, int x2, int y2, int& x, int& y)
         for (x = x1; x <= x2; ++x)
             if (getpixel(screen, x, y) == barva_klik) return true;
     return false;
-}
-
-// The window as the X server has it (not as SDL believes it is), found by its title; the position is
-// the client area's, inside any frame a window manager adds.
-struct XGeometry {
-    int x = 0, y = 0, w = 0, h = 0;
-};
-XGeometry x_geometry()
-{
-    XGeometry g;
-    FILE* p = popen("xwininfo -name KRALOVANKA 2>/dev/null", "r");
-    if (!p) return g;
-    char line[160];
-    while (fgets(line, sizeof line, p)) {
-        std::sscanf(line, " Absolute upper-left X: %d", &g.x);
-        std::sscanf(line, " Absolute upper-left Y: %d", &g.y);
-        std::sscanf(line, " Width: %d", &g.w);
-        std::sscanf(line, " Height: %d", &g.h);
-    }
-    pclose(p);
-    return g;
 }
 
 // Moves the X pointer to where game pixel (gx, gy) is shown, by the X server's geometry of the window.

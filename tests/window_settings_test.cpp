@@ -14,6 +14,7 @@
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/window_settings.h"
+#include "x_geometry.h"
 
 namespace fs = std::filesystem;
 using platform_detail::window::Area;
@@ -167,6 +168,32 @@ TEST_F(Settings, AFileLargerThanTheDisplayOpensAWindowThatFitsIt)
     ASSERT_NE(written, std::nullopt) << read();
     EXPECT_LE(written->w, d.w);
     EXPECT_LE(written->h, d.h);
+}
+
+// Under a window manager the place written is the one the next start opens at, frame and all, so the
+// window does not creep a frame's width at every start.
+TEST_F(Settings, ThePlaceStaysPutOverRestarts)
+{
+    const char* driver = std::getenv("SDL_VIDEODRIVER");
+    const bool on_x = driver && std::string(driver) == "x11";
+    const bool managed = on_x && std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") == 0;
+    write("[window]\nx=200\ny=150\nwidth=800\nheight=600\nfullscreen=0\n");
+    std::vector<Place> places;
+    for (int start = 0; start < 4; ++start) {
+        open_window();
+        // The window manager has framed it and SDL knows where the X server has put its inside.
+        auto placed = [&] {
+            int top = 0;
+            SDL_GetWindowBordersSize(platform_detail::window::the_window(), &top, nullptr, nullptr, nullptr);
+            const XGeometry g = x_geometry();
+            return !on_x || ((!managed || top > 0) && g.x == now().x && g.y == now().y);
+        };
+        for (int pass = 0; pass < 1000 && !placed(); ++pass) rest(10);
+        ASSERT_TRUE(placed()) << "start " << start;
+        places.push_back(now());
+        allegro_exit();
+        EXPECT_EQ(places.back(), places.front()) << "start " << start << ": " << read();
+    }
 }
 
 TEST_F(Settings, ADamagedOrOffScreenFileOpensTheDefaultWindowAndIsWrittenAnew)

@@ -8,6 +8,7 @@
 #include <charconv>
 #include <span>
 #include <sstream>
+#include <string_view>
 #include <vector>
 
 #include "platform/files.h"
@@ -22,6 +23,12 @@ constexpr int visible_w = 64, visible_h = 32;  // what must lie on a display for
 
 SDL_Window* followed = nullptr;
 Place windowed;  // the last place and size the window had when it was not fullscreen
+// Its frame then, where a new window is placed by its frame: SDL's X11 driver puts the frame's corner
+// where a new window is asked to be, though every later move and every position it reports is the
+// inside's. window.ini keeps the place a new window is asked for, so that it opens where it was.
+int frame_left = 0, frame_top = 0;
+
+bool placed_by_frame() { return std::string_view(SDL_GetCurrentVideoDriver()) == "x11"; }
 
 bool whole_number(const std::string& s, int lo, int hi, int& out)
 {
@@ -36,6 +43,9 @@ void remember_windowed(SDL_Window* w)
     if (SDL_GetWindowFlags(w) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_BORDERLESS | SDL_WINDOW_MINIMIZED)) return;
     SDL_GetWindowPosition(w, &windowed.x, &windowed.y);
     SDL_GetWindowSize(w, &windowed.w, &windowed.h);
+    frame_left = frame_top = 0;
+    if (placed_by_frame() && SDL_GetWindowBordersSize(w, &frame_top, &frame_left, nullptr, nullptr) != 0)
+        frame_left = frame_top = 0;
 }
 
 // Sees every event as it is queued, so the window code needs no part in following the place.
@@ -170,6 +180,8 @@ void window_closing(SDL_Window* w)
     followed = nullptr;
     remember_windowed(w);
     Place p = windowed;
+    p.x -= frame_left;
+    p.y -= frame_top;
     p.fullscreen = (SDL_GetWindowFlags(w) & (SDL_WINDOW_FULLSCREEN | SDL_WINDOW_BORDERLESS)) != 0;
     if (p.w > 0 && p.h > 0) write_file(window_settings_path(true), p);
 }
