@@ -1,14 +1,14 @@
 #!/usr/bin/env bash
 # Runs a command under an X server of its own. The server picks a free display itself and says
 # which (-displayfd), so runs at the same time on one machine never share or kill each other's.
-# With --wm first, a window manager (openbox) runs on it too.
+# With --wm first, a window manager (openbox) runs on it too. XVFB_SCREEN sets its size (WxHxDEPTH).
 set -euo pipefail
 wm=
 if [[ ${1:-} == --wm ]]; then wm=openbox; shift; fi
 fifo=$(mktemp -u)
 mkfifo "$fifo"
 # -noreset: a test that closes its window and opens it again finds the server there, not resetting.
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
+Xvfb -displayfd 3 -screen 0 "${XVFB_SCREEN:-1920x1080x24}" -nolisten tcp -noreset 3>"$fifo" 2>/dev/null &
 server=$!
 manager=
 trap 'kill $manager "$server" 2>/dev/null || true; rm -f "$fifo"' EXIT

@@ -6,6 +6,7 @@
 #include <unistd.h>
 
 #include <cstdlib>
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
@@ -116,6 +117,36 @@ TEST(WindowIni, APlaceIsFittedToItsDisplay)
         EXPECT_EQ(platform_detail::window::fit_to_display(c.p, two), c.fitted) << c.what;
     EXPECT_EQ(platform_detail::window::fit_to_display({0, 0, 900, 700}, {{0, 0, 600, 400}}), (Place{0, 0, 640, 480}))
         << "never below the game's own size";
+}
+
+TEST(WindowIni, ANewWindowTakesTheLargestWholeScaleThatLeavesRoomForTheDesktop)
+{
+    struct Case { Area usable; int scale; const char* what; };
+    for (Case c : {Case{{0, 0, 1024, 768}, 1, "a small screen"},
+                   Case{{0, 0, 1366, 768}, 1, "a laptop's"},
+                   Case{{0, 0, 1920, 1080}, 2, "full HD with no panel"},
+                   Case{{0, 32, 1920, 1048}, 2, "full HD below a panel"},
+                   Case{{0, 0, 2560, 1440}, 2, "1440 lines: 3x would fill them"},
+                   Case{{0, 0, 2560, 1600}, 3, "1600 lines"},
+                   Case{{0, 0, 1600, 2160}, 2, "a tall, narrow one"},
+                   Case{{0, 0, 3840, 2160}, 4, "4K"},
+                   Case{{0, 0, 3840, 2112}, 4, "4K with a panel"},
+                   Case{{0, 0, 600, 400}, 1, "smaller than the game"}})
+        EXPECT_EQ(platform_detail::window::opening_scale(c.usable), c.scale) << c.what;
+}
+
+// Where nothing is remembered the window opens at the scale its display has room for.
+TEST_F(Settings, ANewWindowOpensAsLargeAsItsDisplayHasRoomFor)
+{
+    open_window();
+    SDL_Rect d{};
+    ASSERT_EQ(SDL_GetDisplayBounds(0, &d), 0);
+    struct Case { int display_h, w, h; };
+    const Case cases[] = {{768, 640, 480}, {1080, 1280, 960}, {2160, 2560, 1920}};
+    const Case* c = std::find_if(std::begin(cases), std::end(cases), [&](const Case& c) { return c.display_h == d.h; });
+    if (c == std::end(cases)) GTEST_SKIP() << "a display of " << d.h << " lines";
+    EXPECT_EQ(now().w, c->w);
+    EXPECT_EQ(now().h, c->h);
 }
 
 TEST_F(Settings, SizePlaceAndFullscreenAreKeptAcrossARestart)

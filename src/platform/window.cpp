@@ -405,10 +405,9 @@ int set_gfx_mode()
         return -1;
     }
     SDL_SetHint(SDL_HINT_RENDER_SCALE_QUALITY, "nearest");
-    int scale = 1;
-    SDL_DisplayMode desktop;
-    if (SDL_GetDesktopDisplayMode(0, &desktop) == 0 && desktop.w >= 2 * SCREEN_W + 64 && desktop.h >= 2 * SCREEN_H + 96)
-        scale = 2;
+    SDL_Rect usable{0, 0, SCREEN_W, SCREEN_H};
+    SDL_GetDisplayUsableBounds(0, &usable);  // the display less its panels, or the whole display
+    const int scale = opening_scale({usable.x, usable.y, usable.w, usable.h});
     bool centred = true;
     const Place place = opening_place(SCREEN_W * scale, SCREEN_H * scale, centred);
     const int at_x = centred ? SDL_WINDOWPOS_CENTERED : place.x, at_y = centred ? SDL_WINDOWPOS_CENTERED : place.y;

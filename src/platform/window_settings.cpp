@@ -141,6 +141,14 @@ Place fit_to_display(Place p, const std::vector<Area>& displays)
     return p;
 }
 
+int opening_scale(const Area& usable)
+{
+    constexpr int frame_w = 64, frame_h = 64;  // a title bar and borders, as window managers draw them
+    int s = 1;
+    while (SCREEN_W * (s + 1) + frame_w <= usable.w && SCREEN_H * (s + 1) + frame_h <= usable.h) ++s;
+    return s;
+}
+
 Place opening_place(int default_w, int default_h, bool& centred)
 {
     std::optional<Place> saved = read_file(window_settings_path(false));

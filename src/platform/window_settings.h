@@ -23,6 +23,9 @@ std::string format_settings(const Place& p);
 std::optional<Place> parse_settings(const std::string& text);
 // Whether enough of the window lies on one of the displays to be seen and dragged.
 bool on_a_display(const Place& p, const std::vector<Area>& displays);
+// The scale a new window opens at on a display whose panels leave it this much: the largest whole one
+// that still leaves room for the window's frame.
+int opening_scale(const Area& usable);
 
 // The place and size made to fit the display that shows most of it (or the first): no larger than
 // it (nor smaller than the game's 640x480) and inside it. A file written for another, larger screen
