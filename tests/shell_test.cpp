@@ -308,6 +308,8 @@ TEST_F(Program, APressBelongsToTheScreenItWasMadeOn)
         {"a click on the death message during its pause",
          "title new\ngo\nchoose 1\ngo\nchoose 3\ngo\nchoose 1\ngo\nchoose 1 Přeskočit strž\n",
          [] { return std::string(aktualni_obrazovka()) == "game" && posledni_text().find("přeskočit") != std::string::npos; }},
+        {"a click while the title fades in", "",
+         [] { return std::string(aktualni_obrazovka()) == "title" && get_palette() != *data->palette(obj_pal_titul); }},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.what);
@@ -321,7 +323,7 @@ TEST_F(Program, APressBelongsToTheScreenItWasMadeOn)
         remove_int(late_hand);
         set_poll_observer(nullptr);
         EXPECT_EQ(late_press_step, 2) << "the late click was made";
-        EXPECT_EQ(count(t, "screen title"), 2) << t;
+        EXPECT_EQ(count(t, "screen title"), c.script.empty() ? 1 : 2) << t;
     }
 }
 

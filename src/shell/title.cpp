@@ -8,12 +8,12 @@
 #include "shell/shell.h"
 #include "shell/title.h"
 
-// Announced once it is complete: a press made while it faded in is not taken for a choice.
 void view_intro()
 {
+    oznam_obrazovku("title");
     ukaz_pozadi(obj_titul, obj_pal_titul);
     unscare_mouse();
-    oznam_obrazovku("title");
+    drop_presses();  // nor is a press made while it faded in taken for a choice
 }
 
 namespace {
