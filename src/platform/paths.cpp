@@ -11,6 +11,7 @@ namespace fs = std::filesystem;
 namespace {
 // Empty: the working folder, as a portable game has it.
 std::string data_folder;
+bool save_here = false;
 
 bool holds_data(const std::string& folder)
 {
@@ -38,9 +39,11 @@ void find_game_files()
 
 std::string data_path(const std::string& name) { return data_folder.empty() ? name : data_folder + "/" + name; }
 
+void keep_save_in_working_folder() { save_here = true; }
+
 std::string save_path(bool make_folder)
 {
-    std::string folder = save_folder(data_folder);
+    const std::string folder = save_here ? std::string() : save_folder(data_folder);
     return folder.empty() ? "save.ulo" : in_folder(folder, "save.ulo", make_folder);
 }
 

@@ -8,6 +8,9 @@
 // Looks once, at start-up, for the folder that holds data.dat; neither place having it leaves the
 // working folder, whose missing file the start-up then reports.
 void find_game_files();
+// From now on save.ulo is kept in the working folder wherever the data lies: for the replay, which
+// must never touch a player's own save.
+void keep_save_in_working_folder();
 // The path to open for one of the game's files (data.dat, intro.mod, ...).
 std::string data_path(const std::string& name);
 // save.ulo: beside the data of a portable game, else in the player's data folder, which is made

@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Plays an installed game from folders that have nothing to do with it: the save goes to the
-# player's data folder, and a folder holding its own data.dat keeps its own save.
+# Plays an installed game from folders that have nothing to do with it: the replay plays in a folder
+# of its own (or the one it is given) and never touches the player's save, and a folder holding its
+# own data.dat keeps its own save.
 # Usage: check_installed.sh PREFIX BINDIR (the programs are PREFIX/BINDIR, the data PREFIX/share/kralovanka)
 set -euo pipefail
 prefix=$1 bindir=$2
@@ -10,17 +11,26 @@ work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 fail() { echo "FAIL: $*" >&2; exit 1; }
 
-mkdir -p "$work/elsewhere" "$work/portable"
-export XDG_DATA_HOME=$work/data HOME=$work/home
-(cd "$work/elsewhere" && "$replay" "$here/saves.replay" -nosound >"$work/saves.log") || fail "saving: $(tail -5 "$work/saves.log")"
-[[ $(stat -c %s "$work/data/kralovanka/save.ulo" 2>/dev/null) == 768 ]] || fail "no 768-byte save in \$XDG_DATA_HOME/kralovanka"
+mkdir -p "$work/elsewhere" "$work/portable" "$work/tmp"
+export XDG_DATA_HOME=$work/data HOME=$work/home TMPDIR=$work/tmp
+(cd "$work/elsewhere" && "$replay" "$here/saves.replay" -nosound >"$work/saves.log" 2>"$work/saves.err") ||
+  fail "saving: $(tail -5 "$work/saves.log")"
+[[ ! -e $work/data ]] || fail "the replay wrote into \$XDG_DATA_HOME: $(find "$work/data")"
 [[ -z $(ls -A "$work/elsewhere") ]] || fail "the working folder got files: $(ls -A "$work/elsewhere")"
-(cd "$work/elsewhere" && "$replay" "$here/loads.replay" -nosound >"$work/loads.log") || fail "loading: $(tail -5 "$work/loads.log")"
+played=$(sed -n 's/^kralovanka-replay: no data.dat here: playing in \(.*\), which keeps.*/\1/p' "$work/saves.err")
+[[ $played == "$work/tmp/"* ]] || fail "it does not say where it plays: $(cat "$work/saves.err")"
+[[ $(stat -c %s "$played/save.ulo" 2>/dev/null) == 768 ]] || fail "no 768-byte save where it played"
 
-# Without XDG_DATA_HOME the save goes under the home folder.
+# A folder of the player's choosing keeps the save from one replay to the next.
+(cd "$work/elsewhere" && "$replay" --folder ../play "$here/saves.replay" -nosound >/dev/null 2>&1) || fail "saving in --folder"
+(cd "$work/elsewhere" && "$replay" --folder ../play "$here/loads.replay" -nosound >"$work/loads.log" 2>&1) ||
+  fail "loading from --folder: $(tail -5 "$work/loads.log")"
+[[ $(stat -c %s "$work/play/save.ulo" 2>/dev/null) == 768 ]] || fail "no 768-byte save in the --folder"
+
+# Nor without XDG_DATA_HOME does it touch the home folder.
 unset XDG_DATA_HOME
-(cd "$work/elsewhere" && "$replay" "$here/saves.replay" >/dev/null) || fail "saving without XDG_DATA_HOME"
-[[ -f $work/home/.local/share/kralovanka/save.ulo ]] || fail "no save in ~/.local/share/kralovanka"
+(cd "$work/elsewhere" && "$replay" "$here/saves.replay" >/dev/null 2>&1) || fail "saving without XDG_DATA_HOME"
+[[ ! -e $work/home ]] || fail "the replay wrote into the home folder: $(find "$work/home")"
 
 # A folder with a data.dat of its own is a portable game: its save stays beside it.
 export XDG_DATA_HOME=$work/data2
