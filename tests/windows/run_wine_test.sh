@@ -4,7 +4,8 @@
 #  - kralovanka-replay.exe plays replay scripts with the same trace, exit status and screenshots as
 #    the Linux build, and a session with the seeds the game records (2^31 and more);
 #  - from a folder whose name has letters of no ANSI code page, started from another folder, it finds
-#    its data, reads a script by a Czech name and saves beside itself;
+#    its data, reads a script by a Czech name and saves in the folder --folder names, by such a name
+#    too; without --folder, in a temporary folder it names, never beside the game;
 #  - in a folder it may not write, the save goes to %APPDATA%\kralovanka and is loaded from there;
 #  - the window game, in such a Czech folder, shows its title and starts a game on a click (under
 #    Xvfb, driven by xdotool), and records the session in %APPDATA%\kralovanka\last.replay;
@@ -106,24 +107,31 @@ for script in "$@" "$here/big_seed.replay"; do
   fi
 done
 
-# Letters of no ANSI code page in the folder's name and the script's, the game started from elsewhere:
-# every name must reach Windows in UTF-16.
+# Letters of no ANSI code page in the folders' names and the script's, the game started from
+# elsewhere: every name must reach Windows in UTF-16.
 czech="$work/Hra Králů Жар-птица"
 cp -r "$work/unpacked/kralovanka" "$czech"
 cp "$here/save_elsewhere.replay" "$czech/uložená hra.replay"
 mkdir "$work/elsewhere"
+played="$work/elsewhere/Hraní Жар"
 folder "$work/linux-czech" "$game" link /dev/null
 (cd "$work/linux-czech" && "$linux_replay" "$here/save_elsewhere.replay") >"$work/czech.linux" 2>&1 || true
 status=0
-(cd "$work/elsewhere" && wine "$czech/kralovanka-replay.exe" "Z:$czech/uložená hra.replay") >"$work/czech.windows" 2>&1 ||
-  status=$?
+(cd "$work/elsewhere" && wine "$czech/kralovanka-replay.exe" --folder "Hraní Жар" "Z:$czech/uložená hra.replay") \
+  >"$work/czech.windows" 2>&1 || status=$?
+(cd "$work/elsewhere" && wine "$czech/kralovanka-replay.exe" "Z:$czech/uložená hra.replay") >/dev/null 2>"$work/temporary.err" ||
+  true
 if ! diff -u <(tr -d '\r' <"$work/czech.linux") <(tr -d '\r' <"$work/czech.windows") >"$out/czech_folder.diff"; then
   fail "from a Czech folder (exit $status): $(tr -d '\r' <"$work/czech.windows" | grep -a -m1 -e FAILED -e cannot || true), see $out/czech_folder.diff"
-elif [[ $(stat -c %s "$czech/save.ulo" 2>/dev/null) != 768 ]]; then
-  fail "no 768-byte save beside the game in its Czech folder"
+elif [[ $(stat -c %s "$played/save.ulo" 2>/dev/null) != 768 ]]; then
+  fail "no 768-byte save in the folder --folder named"
+elif [[ -e $czech/save.ulo ]]; then
+  fail "the replay saved beside the game, into the player's own save"
+elif ! grep -aq 'no data.dat here: playing in .*kralovanka-replay-' "$work/temporary.err"; then
+  fail "without --folder it does not say where it plays: $(tr -d '\r' <"$work/temporary.err")"
 else
   rm -f "$out/czech_folder.diff"
-  echo "ok: from a folder named $(basename "$czech"), started elsewhere, the game reads, plays and saves"
+  echo "ok: from a folder named $(basename "$czech"), started elsewhere, the replay reads, plays and saves in a folder of its own"
 fi
 
 # A folder the game may not write: a read-only mount of its own (root writes anywhere else).
