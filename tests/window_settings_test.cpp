@@ -1,12 +1,13 @@
-// The window opens as it was left: window.ini is read back, and a damaged, foreign or off-screen one
-// gives the default window. Runs under SDL's dummy driver, and under Xvfb with the X11 driver.
+// The window opens as it was left: window.ini is read back, the same place start after start, and a
+// damaged, foreign or off-screen one gives the default window, as large as the display has room for.
+// Runs under SDL's dummy driver, and under Xvfb with the X11 driver, with and without a window manager.
 #include <SDL.h>
 #include <gtest/gtest.h>
 
 #include <unistd.h>
 
-#include <cstdlib>
 #include <algorithm>
+#include <cstdlib>
 #include <filesystem>
 #include <fstream>
 #include <iterator>
