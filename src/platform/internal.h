@@ -96,6 +96,15 @@ struct BackendOps {
 };
 const BackendOps& backend();
 
+// The music's loudness as the mixer applies it: the level set, or silence while the player has muted
+// it (Ctrl+M) or, where the settings say so, while the window is in the background.
+namespace sound {
+void level_changed();
+void toggle_mute();
+void focus_changed(bool focused);
+int gain();  // percent of the rendered mix that is heard now
+}  // namespace sound
+
 // A quit asked for by a signal; the pumps turn it into QuitRequest.
 void install_signal_handlers();
 bool quit_signalled();

@@ -15,6 +15,7 @@
 #include "platform/internal.h"
 #include "platform/music_internal.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "platform/trace.h"
 #include "platform/window_host.h"
 
@@ -35,6 +36,11 @@ size_t frame_size = 0, frame_sent = 0;
 std::atomic<bool> playing{false};
 // Headless: when the playing module started on the virtual clock.
 uint64_t started_at = 0;
+
+// What the callback scales the rendered mix by, in percent; the modules play on at 0, so that the
+// in-game tracks keep their turns.
+std::atomic<int> heard{100};
+bool muted = false, unfocused = false;
 
 struct DeviceLock {
     DeviceLock()
@@ -84,6 +90,10 @@ void SDLCALL fill_audio(void*, Uint8* stream, int len)
         std::memcpy(stream + filled, frame + frame_sent, n);
         filled += n;
         frame_sent += n;
+    }
+    if (const int g = heard; g != 100) {
+        auto* s = reinterpret_cast<int16_t*>(stream);
+        for (size_t i = 0; i < filled / 2; ++i) s[i] = static_cast<int16_t>(s[i] * g / 100);
     }
     if (filled < wanted) std::memset(stream + filled, 0, wanted - filled);
 }
@@ -224,3 +234,26 @@ void remove_sound()
     }
     sound_installed = player_installed = false;
 }
+
+namespace platform_detail::sound {
+void level_changed()
+{
+    const int g = muted || (unfocused && settings().mute_unfocused) ? 0 : settings().music;
+    if (g != heard) trace("music volume " + std::to_string(g));
+    heard = g;
+}
+
+void toggle_mute()
+{
+    muted = !muted;
+    level_changed();
+}
+
+void focus_changed(bool focused)
+{
+    unfocused = !focused;
+    level_changed();
+}
+
+int gain() { return heard; }
+}  // namespace platform_detail::sound

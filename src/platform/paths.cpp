@@ -47,8 +47,14 @@ std::string save_path(bool make_folder)
     return folder.empty() ? "save.ulo" : in_folder(folder, "save.ulo", make_folder);
 }
 
-std::string window_settings_path(bool make_folder)
+namespace {
+std::string config_path(const char* name, bool make_folder)
 {
     std::string folder = user_config_folder();
-    return folder.empty() ? std::string() : in_folder(folder, "window.ini", make_folder);
+    return folder.empty() ? std::string() : in_folder(folder, name, make_folder);
 }
+}  // namespace
+
+std::string window_settings_path(bool make_folder) { return config_path("window.ini", make_folder); }
+
+std::string settings_path(bool make_folder) { return config_path("settings.ini", make_folder); }

@@ -19,6 +19,9 @@ std::string save_path(bool make_folder);
 // The file that keeps the window's size and place between runs; empty when there is nowhere to keep it.
 std::string window_settings_path(bool make_folder);
 
+// settings.ini, the player's settings, beside window.ini; empty when there is nowhere to keep it.
+std::string settings_path(bool make_folder);
+
 // Each system's own answers, in src/platform/posix, windows or web (the build compiles one of them):
 // the installed data folder beside the program (empty when it is not known), the per-user folders as
 // the system names them (empty when it names none), and the folder for save.ulo of a game whose data

@@ -216,9 +216,11 @@ bool handle(const SDL_Event& e)
             break;
         case SDL_WINDOWEVENT_FOCUS_GAINED:
             apply_mouse_rect();
+            platform_detail::sound::focus_changed(true);
             break;
         case SDL_WINDOWEVENT_FOCUS_LOST:
             drop_presses();  // nothing is held any more
+            platform_detail::sound::focus_changed(false);
             break;
         default:
             break;
@@ -241,6 +243,7 @@ bool handle(const SDL_Event& e)
     }
     case SDL_KEYDOWN:
         if (e.key.repeat) return false;
+        if (e.key.keysym.sym == SDLK_m && (e.key.keysym.mod & KMOD_CTRL)) platform_detail::sound::toggle_mute();
         if (e.key.keysym.sym == SDLK_F11 ||
             ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))
             toggle_fullscreen();

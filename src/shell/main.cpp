@@ -5,6 +5,7 @@
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/program.h"
+#include "platform/settings.h"
 #include "platform/trace.h"
 #include "rovadedu.h"
 #include "format/datafile.h"
@@ -65,6 +66,7 @@ void start()
     install_timer();
     if (install_mouse() == -1) exitus("Nelze najit mys.");
     find_game_files();
+    load_settings();
     datafile = load_datafile(data_path("data.dat"));
     // The second line says why, for a bug report: missing, not a file, or damaged where.
     if (!datafile) exitus(("Nemohu nahrat soubor data.dat.\n" + datafile_error()).c_str());

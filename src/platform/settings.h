@@ -1,0 +1,28 @@
+// What the player may set and the game keeps in settings.ini beside window.ini: the music's volume,
+// muting while the window is in the background, the text speed, the picture's scale and the language.
+// A plain file a player may edit; keys and sections this version does not know are kept as they are.
+#pragma once
+
+#include <string>
+
+enum class TextSpeed { designed, fast, instant };
+enum class PictureScale { sharp, fill };
+enum class Language { automatic, cs, en };
+
+struct Settings {
+    int music = 100;              // percent, 0-100 in steps of 10
+    bool mute_unfocused = false;  // silent while the window is not focused
+    TextSpeed text_speed = TextSpeed::designed;
+    PictureScale picture = PictureScale::sharp;
+    Language lang = Language::automatic;
+    bool operator==(const Settings&) const = default;
+};
+
+const Settings& settings();
+// Reads settings.ini (the defaults when it is missing, damaged or not ours); done once at start-up.
+void load_settings();
+// Writes settings.ini whole, atomically, with whatever unknown lines it had; false when it cannot.
+bool save_settings();
+// Sets one key, named SECTION.KEY (sound.music, text.speed, ...), from its text as the file has it;
+// false for an unknown key or a value it cannot take. The sound follows at once.
+bool set_setting(const std::string& key, const std::string& value);
