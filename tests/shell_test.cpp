@@ -11,6 +11,7 @@
 #include "platform/headless.h"
 #include "platform/music.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "platform/trace.h"
 #include "replay/replay.h"
 #include "replay/script.h"
@@ -100,7 +101,13 @@ TEST_F(Program, UnreadableScriptIsRefusedBeforeAnythingRuns)
                           Case{"title new\nexpect pos\0 1\n"s, "NUL byte"},
                           Case{"title\0 new\n"s, "NUL byte"},
                           Case{"title new\n" + long_word + "\n", "unknown command"},
-                          Case{"title new\nexpect text a\0b\n"s, "NUL byte"}}) {
+                          Case{"title new\nexpect text a\0b\n"s, "NUL byte"},
+                          Case{"set text.speed slow\n", "no setting 'text.speed' takes 'slow'"},
+                          Case{"set sound.music 55\n", "no setting 'sound.music' takes '55'"},
+                          Case{"set sound.loudness 50\n", "no setting 'sound.loudness'"},
+                          Case{"set speed instant\n", "no setting 'speed'"},
+                          Case{"set text.speed\n", "needs SECTION.KEY and a value"},
+                          Case{"set text.speed instant now\n", "unexpected 'now'"}}) {
         std::ostringstream out, err;
         EXPECT_EQ(prehraj(c.script, {}, out, err), 2) << c.why;
         EXPECT_EQ(out.str(), "") << "nothing is run: " << c.why;
@@ -167,6 +174,29 @@ TEST_F(Program, AByteOrderMarkBeforeTheFirstLineIsAccepted)
     run("\xEF\xBB\xBFtitle new\nexpect screen game\nquit\nyes\ntitle quit\nexpect exit 0\n");
     std::ostringstream out, err;
     EXPECT_EQ(prehraj("title new\n\xEF\xBB\xBFquit\n", {}, out, err), 2) << "only before the first line";
+}
+
+// The replay reads settings.ini where the game does, and `set` changes a key for the rest of the run
+// (never in the file).
+TEST_F(Program, TheReplayReadsTheSettingsAndSetsThem)
+{
+    const fs::path config = fs::current_path() / "config";
+    fs::create_directories(config / "kralovanka");
+    const std::string settings_text = "[sound]\nmusic = 40\n";
+    std::ofstream(config / "kralovanka" / "settings.ini") << settings_text;
+    const char* old = std::getenv("XDG_CONFIG_HOME");
+    const std::string kept = old ? old : "";
+    setenv("XDG_CONFIG_HOME", config.c_str(), 1);
+    const std::string t = run("title new\nset sound.music 0\nset sound.music 100\nset text.speed instant\nexamine\n");
+    old ? setenv("XDG_CONFIG_HOME", kept.c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
+    load_settings();  // the settings of the tests that follow in this process
+    const size_t read = t.find("music volume 40"), silent = t.find("music volume 0"), back = t.find("music volume 100");
+    EXPECT_LT(read, t.find("screen title")) << t;
+    EXPECT_LT(t.find("screen game"), silent) << t;
+    EXPECT_LT(silent, back) << t;
+    std::stringstream file;
+    file << std::ifstream(config / "kralovanka" / "settings.ini").rdbuf();
+    EXPECT_EQ(file.str(), settings_text) << "the replay writes nothing";
 }
 
 // The replay program itself: a folder given as its script is not a script that passes.

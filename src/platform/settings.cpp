@@ -187,10 +187,23 @@ bool save_settings()
     return write_file_atomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
 }
 
-bool set_setting(const std::string& key, const std::string& value)
+namespace {
+bool set_in(Settings& s, const std::string& key, const std::string& value)
 {
     const size_t dot = key.find('.');
-    if (dot == std::string::npos || !file::set(current.values, key.substr(0, dot), key.substr(dot + 1), value)) return false;
+    return dot != std::string::npos && file::set(s, key.substr(0, dot), key.substr(dot + 1), value);
+}
+}  // namespace
+
+bool valid_setting(const std::string& key, const std::string& value)
+{
+    Settings scratch;
+    return set_in(scratch, key, value);
+}
+
+bool set_setting(const std::string& key, const std::string& value)
+{
+    if (!set_in(current.values, key, value)) return false;
     platform_detail::sound::level_changed();
     return true;
 }

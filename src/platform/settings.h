@@ -23,6 +23,8 @@ const Settings& settings();
 void load_settings();
 // Writes settings.ini whole, atomically, with whatever unknown lines it had; false when it cannot.
 bool save_settings();
+// Whether set_setting would take this key and value (the replay checks its scripts with it).
+bool valid_setting(const std::string& key, const std::string& value);
 // Sets one key, named SECTION.KEY (sound.music, text.speed, ...), from its text as the file has it;
 // false for an unknown key or a value it cannot take. The sound follows at once.
 bool set_setting(const std::string& key, const std::string& value);

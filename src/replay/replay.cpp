@@ -9,6 +9,7 @@
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "platform/trace.h"
 #include "replay/script.h"
 #include "layout.h"
@@ -217,6 +218,7 @@ private:
             return opakuj_dal();
         case Prikaz::wait: cekej_do_ = clock_ms() + static_cast<uint64_t>(r.a); return true;
         case Prikaz::seed: zasej(r); return false;
+        case Prikaz::set: set_setting(r.text, r.hodnota); return false;
         case Prikaz::shot:
             if (link_on_the_way(r.text)) selhani(r, "a link on the way to " + r.text);
             if (!save_png(r.text, *displayed_screen(), get_palette())) selhani(r, "cannot write " + r.text);

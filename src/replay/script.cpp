@@ -7,6 +7,7 @@
 #include <string_view>
 
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "rovadedu.h"
 
 namespace {
@@ -155,6 +156,11 @@ std::string rozeber(const std::string& line, Radek& r)
         if (r.prikaz == Prikaz::wait && !x.starts_with('-') && cislo(x, 0, nejdelsi_cekani, r.a) == Cislo::mimo)
             return "'wait' of more than a day (86400000 ms)";
         if (!v_rozsahu(x, 0, r.prikaz == Prikaz::wait ? nejdelsi_cekani : int64_t{UINT32_MAX}, r.a, "a number")) return proc;
+    } else if (slovo == "set") {
+        in >> r.text >> r.hodnota;
+        if (r.hodnota.empty()) return chybi("SECTION.KEY and a value");
+        if (!valid_setting(r.text, r.hodnota)) return "no setting '" + ukazka(r.text) + "' takes '" + ukazka(r.hodnota) + "'";
+        r.prikaz = Prikaz::set;
     } else if (slovo == "shot") {
         r.prikaz = Prikaz::shot;
         r.text = zbytek(in);

@@ -8,7 +8,7 @@
 enum class Prikaz {
     title_new, title_load, title_info, title_quit,
     go, take, drop, examine, use, talk, hint, load, save, quit,
-    yes, no, ok, choose, continue_, click, repeat, wait, seed, shot,
+    yes, no, ok, choose, continue_, click, repeat, wait, seed, set, shot,
     expect_screen, expect_pos, expect_ukony, expect_carried, expect_not_carried, expect_worn, expect_lies,
     expect_text, expect_file, expect_exit,
 };
@@ -18,7 +18,8 @@ struct Radek {
     std::string zdroj;   // the line as written, for messages
     Prikaz prikaz{};
     int64_t a = 0, b = 0;  // numbers (64 bits on every system): coordinates, milliseconds, item, size, K of choose
-    std::string text;    // screen name, file name, substring, label, the source a seed is for
+    std::string text;    // screen name, file name, substring, label, the source a seed is for, a setting's key
+    std::string hodnota; // the value a setting is given
 };
 
 struct Skript {
