@@ -20,6 +20,7 @@
 #include "platform/music.h"
 #include "platform/music_internal.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "platform/trace.h"
 #include "render_pass.h"
 
@@ -210,19 +211,21 @@ TEST(Music, AnExitWhereTheProgramStandsStopsTheDeviceBeforeAnythingIsDestroyed)
     EXPECT_EQ(status, 0) << (status == 1 ? "the device was still mixing" : "could not play");
 }
 
-// SDL's disk driver writes what the device would have sent to the speakers, as fast as it can: it
-// must be the module rendered once, whole, followed by silence.
-TEST(Music, ThroughSdlTheModulePlaysOnceWhole)
+namespace {
+// What SDL's disk driver wrote for one module played once at the given music level: what the device
+// would have sent to the speakers, as fast as it can be written.
+std::vector<uint8_t> heard_through_disk(const char* module, int level)
 {
     const std::string out = std::string(BINARY_DIR) + "/music_test_disk.raw";
     std::remove(out.c_str());
     {
         ScopedBackend window(Backend::window);
         ScopedEnv driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", out), delay("SDL_DISKAUDIODELAY", "0");
-        ASSERT_EQ(install_sound(-1, 0, nullptr), 0);
-        ASSERT_EQ(install_mod(8), 0);
-        Module* m = load_mod(game_file("intro.mod").c_str());
-        ASSERT_NE(m, nullptr);
+        EXPECT_TRUE(set_setting("sound.music", std::to_string(level)));
+        EXPECT_EQ(install_sound(-1, 0, nullptr), 0);
+        EXPECT_EQ(install_mod(8), 0);
+        Module* m = load_mod(game_file(module).c_str());
+        EXPECT_NE(m, nullptr);
         play_mod(m, 0);
         EXPECT_NE(is_mod_playing(), 0);
         const auto give_up = std::chrono::steady_clock::now() + std::chrono::seconds(60);
@@ -231,7 +234,20 @@ TEST(Music, ThroughSdlTheModulePlaysOnceWhole)
         EXPECT_EQ(is_mod_playing(), 0) << "still playing after a minute of writing as fast as it can";
         destroy_mod(m);
         remove_sound();
+        set_setting("sound.music", "100");
     }
+    std::vector<uint8_t> heard = read_file(out);
+    std::remove(out.c_str());
+    return heard;
+}
+
+int16_t sample_at(const std::vector<uint8_t>& v, size_t i) { return static_cast<int16_t>(v[i] | v[i + 1] << 8); }
+}  // namespace
+
+// At the full level the device gets the module rendered once, whole, followed by silence.
+TEST(Music, ThroughSdlTheModulePlaysOnceWhole)
+{
+    const std::vector<uint8_t> heard = heard_through_disk("intro.mod", 100);
 
     // What libxmp renders in one pass with the player's settings.
     const std::vector<int16_t> pass = render_pass(game_file("intro.mod"));
@@ -239,8 +255,6 @@ TEST(Music, ThroughSdlTheModulePlaysOnceWhole)
     const auto* bytes = reinterpret_cast<const uint8_t*>(pass.data());
     const std::vector<uint8_t> expected(bytes, bytes + pass.size() * sizeof(int16_t));
 
-    const std::vector<uint8_t> heard = read_file(out);
-    std::remove(out.c_str());
     // The device sent silence from its opening until play_mod: line the two up at the first sound.
     auto first_sound = [](const std::vector<uint8_t>& v) { return std::find_if(v.begin(), v.end(), [](uint8_t b) { return b != 0; }) - v.begin(); };
     const long lead_in = first_sound(heard) - first_sound(expected);
@@ -251,7 +265,35 @@ TEST(Music, ThroughSdlTheModulePlaysOnceWhole)
     EXPECT_TRUE(std::all_of(heard.begin() + lead_in + static_cast<long>(expected.size()), heard.end(), [](uint8_t b) { return b == 0; }))
         << "something sounded after the end";
     int peak = 0;
-    for (size_t i = 0; i + 1 < expected.size(); i += 2)
-        peak = std::max(peak, std::abs(static_cast<int>(static_cast<int16_t>(expected[i] | expected[i + 1] << 8))));
+    for (size_t i = 0; i + 1 < expected.size(); i += 2) peak = std::max(peak, std::abs(static_cast<int>(sample_at(expected, i))));
     EXPECT_GT(peak, 8000) << "the device got silence";
+}
+
+// The music level scales every sample the device gets, so the peak follows it; at 0 the module
+// still plays its whole length in silence, so that the in-game tracks keep their turns.
+TEST(Music, TheMusicLevelScalesWhatTheDeviceGets)
+{
+    const std::vector<int16_t> pass = render_pass(game_file("music2.mod"));
+    ASSERT_FALSE(pass.empty());
+    int full_peak = 0;
+    for (int16_t s : pass) full_peak = std::max(full_peak, std::abs(static_cast<int>(s)));
+    for (int level : {30, 0}) {
+        SCOPED_TRACE("level " + std::to_string(level));
+        const std::vector<uint8_t> heard = heard_through_disk("music2.mod", level);
+        ASSERT_GE(heard.size(), pass.size() * 2) << "the module played its whole length";
+        int peak = 0;
+        for (size_t i = 0; i + 1 < heard.size(); i += 2) peak = std::max(peak, std::abs(static_cast<int>(sample_at(heard, i))));
+        EXPECT_EQ(peak, full_peak * level / 100);
+        if (level == 0) continue;
+        // Sample for sample: the first sound heard is the pass's first sound at the level.
+        size_t first = 0;
+        while (first + 1 < heard.size() && sample_at(heard, first) == 0) first += 2;
+        size_t lead = 0;
+        while (lead < pass.size() && pass[lead] * level / 100 == 0) ++lead;
+        ASSERT_LT(first + 1, heard.size());
+        size_t mismatches = 0;
+        for (size_t i = 0; lead + i < pass.size() && first + 2 * i + 1 < heard.size(); ++i)
+            mismatches += sample_at(heard, first + 2 * i) != static_cast<int16_t>(pass[lead + i] * level / 100);
+        EXPECT_EQ(mismatches, 0u);
+    }
 }

@@ -11,6 +11,7 @@
 
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 
 namespace {
 struct Window : ::testing::Test {
@@ -134,4 +135,50 @@ TEST_F(Window, PointerMovedInsideAConfinedRangeGoesThereOnTheDesktopToo)
     EXPECT_EQ(wx / s, 204);
     EXPECT_EQ(wy / s, 270);
     set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
+}
+
+// Ctrl+M silences the music and brings it back; the window in the background silences it only
+// where the settings say so, and the focus coming back brings it back.
+TEST_F(Window, CtrlMAndTheBackgroundMuteTheMusic)
+{
+    rest(300);  // the window system's own focus events for the new window have come
+    auto push = [](const SDL_Event& e) {
+        SDL_Event copy = e;
+        SDL_PushEvent(&copy);
+        rest(20);
+    };
+    SDL_Event ctrl_m{};
+    ctrl_m.type = SDL_KEYDOWN;
+    ctrl_m.key.keysym.sym = SDLK_m;
+    ctrl_m.key.keysym.mod = KMOD_LCTRL;
+    SDL_Event plain_m = ctrl_m;
+    plain_m.key.keysym.mod = KMOD_NONE;
+    SDL_Event lost{}, gained{};
+    lost.type = gained.type = SDL_WINDOWEVENT;
+    lost.window.windowID = gained.window.windowID = SDL_GetWindowID(platform_detail::window::the_window());
+    lost.window.event = SDL_WINDOWEVENT_FOCUS_LOST;
+    gained.window.event = SDL_WINDOWEVENT_FOCUS_GAINED;
+
+    ASSERT_TRUE(set_setting("sound.music", "60"));
+    EXPECT_EQ(platform_detail::sound::gain(), 60);
+    push(plain_m);
+    EXPECT_EQ(platform_detail::sound::gain(), 60) << "M alone is no mute key";
+    push(ctrl_m);
+    EXPECT_EQ(platform_detail::sound::gain(), 0);
+    push(ctrl_m);
+    EXPECT_EQ(platform_detail::sound::gain(), 60);
+
+    push(lost);
+    EXPECT_EQ(platform_detail::sound::gain(), 60) << "off by default";
+    push(gained);
+    ASSERT_TRUE(set_setting("sound.mute_unfocused", "1"));
+    push(lost);
+    EXPECT_EQ(platform_detail::sound::gain(), 0);
+    push(ctrl_m);
+    push(ctrl_m);
+    EXPECT_EQ(platform_detail::sound::gain(), 0) << "muting and unmuting in the background leaves it silent";
+    push(gained);
+    EXPECT_EQ(platform_detail::sound::gain(), 60);
+    set_setting("sound.mute_unfocused", "0");
+    set_setting("sound.music", "100");
 }
