@@ -7,6 +7,7 @@
 
 #include "platform/headless.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "rovadedu.h"
 #include "shell/lines.h"
 #include "screen/panels.h"
@@ -66,6 +67,67 @@ TEST_F(GameScreen, TextIsTypedAfterAPauseAndReplacesThePreviousOne)
     pis_text(notext);
     EXPECT_EQ(clock_ms() - t0, 200u);
     EXPECT_FALSE(has_colour(win_bitmap, 19, 319, 497, 410, 64));
+}
+
+namespace {
+int tick = 0, press_at_tick = 0;
+// A hand on the button at the watcher's given tick (100 ms each), and off it at the next.
+void press_on_a_tick()
+{
+    ++tick;
+    if (tick == press_at_tick) headless::set_mouse(mouse_x, mouse_y, 1);
+    if (tick == press_at_tick + 1) headless::set_mouse(mouse_x, mouse_y, 0);
+}
+
+std::vector<uint8_t> text_window_of(const BITMAP* b)
+{
+    std::vector<uint8_t> out;
+    for (int y = textove_okno.y1; y <= textove_okno.y2; ++y)
+        for (int x = textove_okno.x1; x <= textove_okno.x2; ++x) out.push_back(static_cast<uint8_t>(getpixel(b, x, y)));
+    return out;
+}
+}  // namespace
+
+// Each text speed types at its own pace; at each a press while the text comes shows all of it at
+// once, and no loop that polls afterwards sees that press.
+TEST_F(GameScreen, TextSpeedsAndThePressThatFinishesTheText)
+{
+    const Text t = "Dlouhý text, který vyplní okno až do kraje a ještě dál, aby se musel zalomit na druhý řádek."_w;
+    const uint64_t znaku = (typing_ms(t) - 200) / 30;
+    struct Case {
+        const char* speed;
+        uint64_t per_char, ms;  // a character's wait, the whole text without a press
+        int press_tick;
+    };
+    for (const Case& c : {Case{"designed", 30, 200 + 30 * znaku, 4}, Case{"fast", 10, 200 + 10 * znaku, 4},
+                          Case{"instant", 0, 200, 1}}) {
+        SCOPED_TRACE(c.speed);
+        ASSERT_TRUE(set_setting("text.speed", c.speed));
+        uint64_t t0 = clock_ms();
+        pis_text(t);
+        EXPECT_EQ(clock_ms() - t0, c.ms);
+        const std::vector<uint8_t> whole = text_window_of(screen);
+        pis_text(notext);
+
+        tick = 0;
+        press_at_tick = c.press_tick;
+        const uint64_t presses = left_presses();
+        install_int(press_on_a_tick, 100);
+        t0 = clock_ms();
+        pis_text(t);
+        const uint64_t took = clock_ms() - t0;
+        EXPECT_EQ(left_presses(), presses + 1) << "the press came while the text was typed";
+        EXPECT_LE(took, std::max<uint64_t>(200, 100 * c.press_tick + c.per_char)) << "only the character being typed is waited out";
+        EXPECT_EQ(text_window_of(screen), whole) << "the whole text shows";
+        EXPECT_EQ(text_window_of(win_bitmap), whole);
+        poll_mouse();
+        EXPECT_EQ(mouse_b & 1, 0) << "the press does nothing else";
+        rest(200);
+        remove_int(press_on_a_tick);
+        headless::set_mouse(mouse_x, mouse_y, 0);
+        poll_mouse();
+    }
+    set_setting("text.speed", "designed");
 }
 
 TEST_F(GameScreen, TextLongerThanTheWindowStaysInsideIt)

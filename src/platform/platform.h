@@ -137,6 +137,9 @@ const BITMAP* mouse_sprite();
 // Forgets every press made so far: a button still held counts again only once it has come up and gone
 // down again.
 void drop_presses();
+// How many times the left button has gone down since the program started: a loop that is busy (a
+// text being typed) sees a press come in by it changing.
+uint64_t left_presses();
 // Called at once when the left button goes down, with the pointer where it went down, before any
 // loop sees the press (nullptr: none).
 void set_press_callback(void (*callback)());

@@ -16,6 +16,7 @@ void (*press_callback)() = nullptr;
 int unseen_presses = 0;  // buttons pressed since the last poll returned
 int late_releases = 0;   // ... and already released again: the release waits until a poll has shown the press
 int press_x = 0, press_y = 0;  // where the left button last went down
+uint64_t presses = 0;          // of the left button, ever
 std::vector<bool> scared;  // what each unmatched scare_mouse found
 int range_x1 = 0, range_y1 = 0, range_x2 = SCREEN_W - 1, range_y2 = SCREEN_H - 1;
 }  // namespace
@@ -60,6 +61,7 @@ void platform_detail::button_down(int bit)
     mouse_b |= bit;
     unseen_presses |= bit;
     if (bit != 1) return;
+    ++presses;
     press_x = mouse_x;
     press_y = mouse_y;
     if (press_callback) press_callback();
@@ -72,6 +74,8 @@ void platform_detail::button_up(int bit)
     else
         mouse_b &= ~bit;
 }
+
+uint64_t left_presses() { return presses; }
 
 void drop_presses()
 {
