@@ -216,7 +216,7 @@ namespace {
 // would have sent to the speakers, as fast as it can be written.
 std::vector<uint8_t> heard_through_disk(const char* module, int level)
 {
-    const std::string out = std::string(BINARY_DIR) + "/music_test_disk.raw";
+    const std::string out = std::string(BINARY_DIR) + "/music_test_disk_" + module + "_" + std::to_string(level) + ".raw";
     std::remove(out.c_str());
     {
         ScopedBackend window(Backend::window);

@@ -182,3 +182,60 @@ TEST_F(Window, CtrlMAndTheBackgroundMuteTheMusic)
     set_setting("sound.mute_unfocused", "0");
     set_setting("sound.music", "100");
 }
+
+// A 1280x800 window filled: the picture 1066x800 (1.67x) in the middle, its corners where they
+// belong and each corner's colour whole there, the bars black, and the pointer mapped back.
+TEST_F(Window, AFilledPictureFillsTheWindowWithItsAspectKept)
+{
+    ASSERT_TRUE(set_setting("picture.scale", "fill"));
+    PALETTE p{};
+    p[9] = {10, 200, 30};
+    p[1] = {250, 0, 0};
+    p[2] = {0, 0, 250};
+    p[3] = {250, 250, 0};
+    p[4] = {0, 250, 250};
+    set_palette(p);
+    clear_to_color(screen, 9);
+    rectfill(screen, 0, 0, 3, 3, 1);
+    rectfill(screen, 636, 0, 639, 3, 2);
+    rectfill(screen, 0, 476, 3, 479, 3);
+    rectfill(screen, 636, 476, 639, 479, 4);
+    platform_detail::window::resize(1280, 800);
+    present_now();
+
+    std::vector<uint32_t> px;
+    int w = 0, h = 0;
+    ASSERT_TRUE(platform_detail::window::read_frame(px, w, h));
+    set_setting("picture.scale", "sharp");
+    ASSERT_EQ(w, 1280);
+    ASSERT_EQ(h, 800);
+    auto at = [&](int x, int y) { return px[static_cast<size_t>(y) * w + x]; };
+    const int width = 640 * 800 / 480;  // 1066: 1.67x
+    const int left = (1280 - width) / 2, right = left + width - 1;
+    EXPECT_EQ(at(left - 1, 400), 0xFF000000u) << "left bar";
+    EXPECT_EQ(at(right + 1, 400), 0xFF000000u) << "right bar";
+    EXPECT_EQ(at(left, 400), rgb(p[9])) << "the picture's left edge";
+    EXPECT_EQ(at(right, 400), rgb(p[9])) << "the picture's right edge";
+    struct Corner {
+        int x, y, colour;
+    };
+    for (Corner c : {Corner{left, 0, 1}, Corner{right, 0, 2}, Corner{left, 799, 3}, Corner{right, 799, 4}})
+        EXPECT_EQ(at(c.x, c.y), rgb(p[c.colour])) << "corner " << c.x << "," << c.y;
+    // The corner squares are 4 game pixels, 6.7 window pixels: whole at 5, the picture's colour at 8.
+    EXPECT_EQ(at(left + 5, 5), rgb(p[1]));
+    EXPECT_EQ(at(left + 8, 8), rgb(p[9]));
+    EXPECT_EQ(at(right - 5, 794), rgb(p[4]));
+    EXPECT_EQ(at(right - 8, 791), rgb(p[9]));
+
+    struct Case { int wx, wy, gx, gy; };
+    for (Case c : {Case{left, 0, 0, 0}, Case{right, 799, 639, 479}, Case{640, 400, 320, 240}, Case{5, 400, 0, 240}}) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = c.wx;
+        e.motion.y = c.wy;
+        SDL_PushEvent(&e);
+        rest(1);
+        EXPECT_EQ(mouse_x, c.gx) << "window " << c.wx << "," << c.wy;
+        EXPECT_EQ(mouse_y, c.gy) << "window " << c.wx << "," << c.wy;
+    }
+}

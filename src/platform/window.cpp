@@ -1,7 +1,8 @@
 // The window backend: SDL2. The 8-bit screen goes through the palette into a streaming texture,
 // scaled to the window with its aspect kept (whole steps, nearest neighbour). A browser's page may
 // be smaller than the picture (a phone's): there it scales down to fit, or to any size between two
-// whole steps, and stays sharp. The
+// whole steps, and stays sharp; so does every window where the player asks for the picture to fill
+// it. The
 // window system draws the pointer as a colour cursor made from the game's sprite; where it cannot,
 // the sprite is drawn into the picture and the system's own cursor stays hidden.
 #include <SDL.h>
@@ -14,6 +15,7 @@
 
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "platform/window_host.h"
 #include "platform/window_settings.h"
 
@@ -67,8 +69,9 @@ void make_sharp_copy(int scale)
 }
 
 // A window of 640x480 points or more shows the picture at the largest whole scale of its pixels
-// that fits; a smaller page fits the picture into it. (A desktop window smaller than that is about
-// to be given its minimum back: it goes on at 1x meanwhile.)
+// that fits, or filling it where the player's settings say so; a smaller page fits the picture into
+// it. (A desktop window smaller than that is about to be given its minimum back: it goes on at 1x
+// meanwhile.)
 void update_layout()
 {
     int ow = SCREEN_W, oh = SCREEN_H, ww = SCREEN_W, wh = SCREEN_H;
@@ -76,7 +79,9 @@ void update_layout()
     SDL_GetWindowSize(sdl_window, &ww, &wh);
     points_to_pixels = ww > 0 ? static_cast<double>(ow) / ww : 1.0;
     int w = 0, h = 0, copy_scale = 0;
-    if (!platform_detail::host::sizes_the_window() || (ww >= SCREEN_W && wh >= SCREEN_H)) {
+    const bool large = ww >= SCREEN_W && wh >= SCREEN_H;
+    const bool fill = large ? settings().picture == PictureScale::fill : platform_detail::host::sizes_the_window();
+    if (!fill) {
         const int s = std::max(1, std::min(ow / SCREEN_W, oh / SCREEN_H));
         w = SCREEN_W * s;
         h = SCREEN_H * s;
