@@ -11,6 +11,7 @@
 
 #include "child.h"
 #include "game_fixture.h"
+#include "platform/settings.h"
 #include "replay/recorder.h"
 #include "replay/replay.h"
 
@@ -101,10 +102,16 @@ TEST(Recorder, KeepsThePreviousSessionAndMakesTheFolder)
     const std::string first = read(last);
     EXPECT_NE(first.find("seed game 7\nseed title 8\n"), std::string::npos) << first;
 
+    // The settings that are not the defaults follow the seeds.
+    ASSERT_TRUE(set_setting("text.speed", "fast"));
+    ASSERT_TRUE(set_setting("picture.scale", "fill"));
     ASSERT_TRUE(zacni_nahravat(last, 9, 10, {"-nosound"}));
     skonci_nahravani(0);
+    load_settings();
     EXPECT_EQ(read(last.parent_path() / "previous.replay"), first);
-    EXPECT_NE(read(last).find("#args -nosound\nseed game 9\n"), std::string::npos) << read(last);
+    EXPECT_NE(read(last).find("#args -nosound\nseed game 9\nseed title 10\nset text.speed fast\nset picture.scale fill\n"),
+              std::string::npos)
+        << read(last);
 
     // A file of the player's own choosing is written as it is, with nothing kept beside it.
     fs::remove(last.parent_path() / "previous.replay");

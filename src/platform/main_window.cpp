@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/program.h"
+#include "platform/settings.h"
 #include "replay/recorder.h"
 #include "rovadedu.h"
 
@@ -15,6 +16,7 @@ int main(int argc, char** argv)
     const uint32_t seed_hra = zdroj(), seed_titul = zdroj();
     seed_game_random(seed_hra);
     seed_title_random(seed_titul);
+    load_settings();  // before the recording begins, which writes them
     zacni_nahravat(soubor_nahravky(), seed_hra, seed_titul, program_arguments(argc, argv));
     const int status = kralovanka_main(argc, argv);
     skonci_nahravani(status);

@@ -91,6 +91,14 @@ Section& section_named(std::vector<Section>& kept, const std::string& name)
 }
 }  // namespace
 
+std::vector<std::pair<std::string, std::string>> changed(const Settings& s)
+{
+    std::vector<std::pair<std::string, std::string>> out;
+    for (const Key& k : keys)
+        if (k.get(s) != k.get(Settings{})) out.emplace_back(std::string(k.section) + "." + k.name, k.get(s));
+    return out;
+}
+
 bool set(Settings& s, const std::string& section, const std::string& key, const std::string& value)
 {
     const Key* k = find_key(section, key);
@@ -194,6 +202,8 @@ bool set_in(Settings& s, const std::string& key, const std::string& value)
     return dot != std::string::npos && file::set(s, key.substr(0, dot), key.substr(dot + 1), value);
 }
 }  // namespace
+
+std::vector<std::pair<std::string, std::string>> changed_settings() { return file::changed(current.values); }
 
 bool valid_setting(const std::string& key, const std::string& value)
 {

@@ -4,6 +4,8 @@
 #pragma once
 
 #include <string>
+#include <utility>
+#include <vector>
 
 enum class TextSpeed { designed, fast, instant };
 enum class PictureScale { sharp, fill };
@@ -23,6 +25,8 @@ const Settings& settings();
 void load_settings();
 // Writes settings.ini whole, atomically, with whatever unknown lines it had; false when it cannot.
 bool save_settings();
+// The keys that differ from the defaults, as set_setting names and takes them (for the recorder).
+std::vector<std::pair<std::string, std::string>> changed_settings();
 // Whether set_setting would take this key and value (the replay checks its scripts with it).
 bool valid_setting(const std::string& key, const std::string& value);
 // Sets one key, named SECTION.KEY (sound.music, text.speed, ...), from its text as the file has it;

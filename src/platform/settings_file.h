@@ -4,6 +4,7 @@
 #include <cstddef>
 #include <optional>
 #include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/settings.h"
@@ -23,6 +24,8 @@ struct Parsed {
 // A text that is not a whole, sound settings.ini gives nothing.
 std::optional<Parsed> parse(const std::string& text);
 std::string format(const Parsed& p);
+// The keys whose values differ from the defaults: SECTION.KEY and the value's text.
+std::vector<std::pair<std::string, std::string>> changed(const Settings& s);
 // One key from its text; false for an unknown key or a bad value.
 bool set(Settings& s, const std::string& section, const std::string& key, const std::string& value);
 }  // namespace platform_detail::settings_file

@@ -10,6 +10,7 @@
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
+#include "platform/settings.h"
 #include "platform/program.h"
 #include "rovadedu.h"
 #include "layout.h"
@@ -171,7 +172,11 @@ bool zacni_nahravat(const std::filesystem::path& cesta, uint32_t seed_hra, uint3
         for (const auto& a : args) s += " " + a;
         s += "\n";
     }
-    pis(s + "seed game " + std::to_string(seed_hra) + "\nseed title " + std::to_string(seed_titul) + "\n");
+    s += "seed game " + std::to_string(seed_hra) + "\nseed title " + std::to_string(seed_titul) + "\n";
+    // The player's settings, where they are not the defaults: the text speed changes how long a
+    // session takes, and so when the music changes.
+    for (const auto& [key, value] : changed_settings()) s += "set " + key + " " + value + "\n";
+    pis(s);
     set_poll_observer(pri_dotazu);
     return true;
 }
