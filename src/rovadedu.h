@@ -48,6 +48,8 @@ extern const std::array<Pozice, pocet_pozic> pozice1;
 extern const std::array<Vec, pocet_veci> pouvec1;
 extern std::array<Pozice, pocet_pozic> pozice;
 extern std::array<Vec, pocet_veci> pouvec;
+// Where the hero stands, in a few words ("na rozcestí"), by location.
+extern const std::array<Text, pocet_pozic> kde_stoji;
 
 // The player's state and the game's flags.
 extern int32_t act_pos, old_pos, ukony, old_ukony;  // where he is / was last drawn; actions / last drawn
@@ -146,6 +148,8 @@ void pouzij_pr();
 
 // ---- Game endings ---------------------------------------------------------------------------------
 
+// The game is over (the hero is dead, or he has won): the kept game goes and text is typed; returns 1.
+int konec_hry(Text text);
 // Every move, after Go has set act_pos: 1 when it killed the hero, else 0 (it may refuse or redirect).
 int konechrymove();
 // Every item chosen in Use: 0 not concerned, 1 the game has ended, 2 fully handled.
@@ -155,6 +159,17 @@ void view_outro();  // the victory screen and the score, until the button is pre
 // ---- Saved game ------------------------------------------------------------------------------------
 
 void save_game();  // the game into save.ulo; the save-error popup when it cannot be written
-int load_game();   // 1 when save.ulo has been put into the world; 0 after the load-error popup
-// Whether load_game would take save.ulo: the same reading and checks, the world left as it is.
-bool lze_nahrat();
+// Picks the game Load takes, the kept game or save.ulo, asking through the choice popup when both can
+// be loaded; false when neither can. The world is left as it is.
+bool vyber_hru();
+// 1 when the game picked (by vyber_hru before, else now) has been put into the world; 0 after the
+// load-error popup.
+int load_game();
+
+// The kept game, beside save.ulo. Every pass of the game loop: the game as it stands, written when it
+// has changed, at most once a second.
+void hlidej_hru();
+// The game as the game loop last left it, written now (the program or the game is being ended).
+void uchovej_hru();
+// The hero is dead or has won: there is nothing left to go on with, and the kept game goes.
+void hra_skoncila();

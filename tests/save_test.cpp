@@ -397,7 +397,7 @@ std::string saving_before_every_verb(const std::string& script, int& saves)
     while (std::getline(in, line)) {
         for (const char* verb : {"go", "take", "drop", "examine", "use", "talk", "hint"})
             if (line == verb) {
-                out += "save\nload\nexpect screen game\nwait 100\n";  // the loaded place is drawn first
+                out += "save\nload\nchoose 1\nexpect screen game\nwait 100\n";  // the save, not the kept game; the loaded place is drawn first
                 ++saves;
             }
         out += line + "\n";

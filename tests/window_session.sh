@@ -102,6 +102,8 @@ press 260 455 "save" 0.3
 press 200 36 "drop"
 press 255 "$(row_y 2 0)" "choose 0 noviny"
 press 106 455 "load"
+# The game in progress is kept beside the save: Load asks which of the two it takes.
+press 255 "$(row_y 2 1)" "choose 1 Uložená: před rodnou chalupou, 5 úkonů"
 press 250 67 "talk"
 press 413 455 "quit"
 press 210 265 "yes"
@@ -115,6 +117,10 @@ grep -qx 'expect exit 0' "$rec" || fail "the recording does not end with the gam
 grep -qx 'expect worn 16' "$rec" || fail "the loaded game's boots are not among the expectations"
 replay_in whole
 cmp "$work/whole/save.ulo" "$work/whole-replay/save.ulo" || fail "the replay's save.ulo differs"
+# The kept game too, but for its first byte, the place last drawn (and so its check bytes): the window
+# may take the next press before it has drawn the loaded place, the replay never does.
+kept() { head -c 766 "$1" | tail -c +2; }
+cmp <(kept "$work/whole/autosave.ulo") <(kept "$work/whole-replay/autosave.ulo") || fail "the replay's kept game differs"
 cat "$rec"
 
 # ---- A session killed with a popup open ----

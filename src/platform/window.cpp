@@ -202,6 +202,7 @@ bool handle(const SDL_Event& e)
 {
     switch (e.type) {
     case SDL_QUIT:
+    case SDL_APP_TERMINATING:  // the system ends the program (a phone, a session logging out)
         throw QuitRequest{};
     case SDL_WINDOWEVENT:
         switch (e.window.event) {

@@ -143,7 +143,9 @@ int kralovanka_main(int argc, char** argv)
             view_intro();
             titulni_smycka();
         } catch (const QuitRequest&) {
-            // The window was closed or the process asked to end: the same shutdown as Quit.
+            // The window was closed or the process asked to end: the game in progress is kept, then
+            // the same shutdown as Quit.
+            uchovej_hru();
             is_game = 0;
             uvolni_mys();
         }
