@@ -133,8 +133,9 @@ void u_sebe();              // the inventory panel
 
 // ---- Actions ---------------------------------------------------------------------------------------
 
-// The two forms of the choice popup: 150 wide for items, 300 wide for the Go list.
-enum class Forma { veci, mista };
+// The three forms of the choice popup: 150 wide for items, 300 wide for the Go list, 400 wide for
+// the games Load offers.
+enum class Forma { veci, mista, hry };
 // Shows the title and the rows, waits for a click on a row and returns its index; on return the
 // screen under the popup is restored, and the pointer is hidden and free to go anywhere again.
 int vyber_fce(Text nadpis, const std::vector<Text>& radky, Forma forma);

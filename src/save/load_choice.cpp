@@ -36,7 +36,7 @@ bool vyber_hru()
     const bool je_r = nacti_rozehranou(r), je_u = nacti_soubor(save_path(false), u);
     if (je_r && je_u) {
         const std::string radky[] = {radek_nahravani(true, r), radek_nahravani(false, u)};
-        vybrana = vyber_fce("Nahrat", {radky[0].c_str(), radky[1].c_str()}, Forma::mista) == 0 ? r : u;
+        vybrana = vyber_fce("Nahrat", {radky[0].c_str(), radky[1].c_str()}, Forma::hry) == 0 ? r : u;
     } else if (je_r || je_u) {
         vybrana = je_r ? r : u;
     }
