@@ -170,7 +170,7 @@ int load_game();
 // The kept game, beside save.ulo. Every pass of the game loop: the game as it stands, written when it
 // has changed, at most once a second.
 void hlidej_hru();
-// The game as the game loop last left it, written now (the program or the game is being ended).
+// The game as it stands, written now (the program or the game is being ended).
 void uchovej_hru();
 // The hero is dead or has won: there is nothing left to go on with, and the kept game goes.
 void hra_skoncila();

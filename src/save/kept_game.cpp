@@ -40,9 +40,13 @@ void hlidej_hru()
     if (clock_ms() >= dalsi_zapis) zapis();
 }
 
+// Asked in the middle of an action (a text still being typed), the game is kept as the action has left
+// it so far, when that is a state the game can load; else as it stood before the action.
 void uchovej_hru()
 {
-    if (hlidana) zapis();
+    if (!hlidana) return;
+    if (const UlozenaHra ted = zapis_hru(); platna_hra(ted)) stav = ted;
+    zapis();
 }
 
 void hra_skoncila()
