@@ -97,6 +97,15 @@ replay_in() {  # replay_in NAME: the recording played headless in a folder of it
     cat "$work/$1-replay.out"; fail "the replay of $1 failed"; }
 }
 
+quit_to_the_end() {  # Quit in the game confirmed, Quit on the title, and the game's own end
+  press 413 455 "quit"
+  press 210 265 "yes"
+  press 320 376 "title quit"
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  wait "$pid" || fail "the game ended with $?"
+  pid=
+}
+
 # ---- The game kept however the window game ends (run under a window manager, with "kept") ----
 # A game with actions after its save, ended by HOW (close: the window manager's close, term: SIGTERM,
 # kill: SIGKILL once the kept game holds the last action), is there in the next start at the same place
@@ -129,12 +138,7 @@ kept_after() {
   start "kept-$how-again" "kept-$how"
   press 320 305 "title load"
   press 255 "$(row_y 2 0)" "choose 0 Rozehraná: před rodnou chalupou, 3 úkony"
-  press 413 455 "quit"
-  press 210 265 "yes"
-  press 320 376 "title quit"
-  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-  wait "$pid" || fail "the second start ended with $?"
-  pid=
+  quit_to_the_end
   grep -qx 'expect pos 3' "$rec" && grep -qx 'expect ukony 3' "$rec" || fail "the kept game did not go on where it was"
   cmp "$work/kept-$how.saved" "$work/kept-$how/save.ulo" || fail "save.ulo changed without Save"
   echo "ok: the game ended by $how was kept"
@@ -165,12 +169,7 @@ press 106 455 "load"
 # The game in progress is kept beside the save: Load asks which of the two it takes.
 press 255 "$(row_y 2 1)" "choose 1 Uložená: před rodnou chalupou, 5 úkonů"
 press 250 67 "talk"
-press 413 455 "quit"
-press 210 265 "yes"
-press 320 376 "title quit"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-wait "$pid" || fail "the game ended with $?"
-pid=
+quit_to_the_end
 grep -q '^wait [0-9]' "$rec" || fail "no wait recorded on the title or the information screen"
 grep -A1 -x 'save' "$rec" | grep -q '^repeat [1-9]' || fail "the held Save is not one line and its repeat"
 grep -qx 'expect exit 0' "$rec" || fail "the recording does not end with the game's exit"

@@ -58,6 +58,7 @@ void hra_skoncila()
 void zahod_rozehranou()
 {
     zapsano = false;
+    dalsi_zapis = 0;  // the next game is kept from its first pass
     std::error_code e;
     if (std::filesystem::remove(kept_game_path(false), e)) keep_written_files();
 }
