@@ -21,7 +21,9 @@ start() {  # start NAME [FOLDER]: the game in its own folder (or FOLDER's), reco
   rec=$work/$1.replay
   local dir=$work/${2:-$1}
   folder "$dir"
-  (cd "$dir" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy KRALOVANKA_RECORD=$rec exec "$game" -nosound) &
+  # Each start opens the default window: one that a window manager's frame has moved is not kept.
+  (cd "$dir" && XDG_CONFIG_HOME=$work/config-$1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy KRALOVANKA_RECORD=$rec \
+    exec "$game" -nosound) &
   pid=$!
   win=
   for _ in $(seq 100); do
