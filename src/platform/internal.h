@@ -99,4 +99,6 @@ const BackendOps& backend();
 // A quit asked for by a signal; the pumps turn it into QuitRequest.
 void install_signal_handlers();
 bool quit_signalled();
+// The session is ending: the callback set by set_session_end_callback runs now.
+void session_ends();
 }  // namespace platform_detail

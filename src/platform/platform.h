@@ -100,6 +100,9 @@ int set_gfx_mode_640x480();
 struct QuitRequest {};
 // The signal that asked this run to end since allegro_init, or 0.
 int quit_signal_received();
+// Called when the system ends the session and may end the program before the game can unwind
+// (Windows): what must outlive the program is written there and then. nullptr: none.
+void set_session_end_callback(void (*callback)());
 
 // ---- Time ------------------------------------------------------------------------------------------
 

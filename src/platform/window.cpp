@@ -15,6 +15,7 @@
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/window_host.h"
+#include "platform/program.h"
 #include "platform/window_settings.h"
 
 namespace {
@@ -417,6 +418,7 @@ int set_gfx_mode()
     // A desktop's picture is never scaled below 1x; a page gives the window the size it has.
     if (!platform_detail::host::sizes_the_window()) SDL_SetWindowMinimumSize(sdl_window, SCREEN_W, SCREEN_H);
     show_icon(sdl_window);
+    watch_session_end(sdl_window);
     window_opened(sdl_window, place);  // after the minimum size, which would take a fullscreen size as the window's
     renderer = SDL_CreateRenderer(sdl_window, -1, 0);
     if (!renderer) return -1;
