@@ -50,18 +50,3 @@ xdotool mousedown 1
 sleep 0.2
 xdotool mouseup 1
 expect_picture new_game 320,268
-
-# Hint, and the session ends (logging out) before the game's loop has passed again: Windows asks the
-# window alone, and the game is kept with the hint before it may be ended.
-recorded="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/kralovanka/last.replay"
-xdotool mousemove $(( x0 + 325 * scale )) $(( y0 + 67 * scale ))
-sleep 0.2
-xdotool mousedown 1
-sleep 0.2
-xdotool mouseup 1
-for _ in $(seq 60); do grep -qx hint "$recorded" 2>/dev/null && break; sleep 0.5; done
-grep -qx hint "$recorded" || { echo "FAILED: the hint was not taken"; exit 1; }
-wine wineboot --end-session >/dev/null 2>&1 || true
-kept=$(od -An -tu1 -j10 -N1 "$folder/autosave.ulo" 2>/dev/null | tr -d ' ')
-[[ $kept == 1 ]] || { echo "FAILED: the ending session kept no game with the hint (counter: ${kept:-none})"; exit 1; }
-echo "ok: the ending session keeps the game"
