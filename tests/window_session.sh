@@ -110,7 +110,7 @@ quit_to_the_end() {  # Quit in the game confirmed, Quit on the title, and the ga
 
 # ---- The game kept however the window game ends (run under a window manager, with "kept") ----
 # A game with actions after its save, ended by HOW (close: the window manager's close, term: SIGTERM,
-# kill: SIGKILL once the kept game holds the last action), is there in the next start at the same place
+# hup: SIGHUP, as a session that logs out sends, kill: SIGKILL once the kept game holds the last action), is there in the next start at the same place
 # and counter; the save is left as Save wrote it.
 kept_after() {
   local how=$1 ukony
@@ -125,6 +125,7 @@ kept_after() {
   case $how in
     close) xdotool windowactivate --sync "$win" key alt+F4 ;;
     term) kill -TERM "$pid" ;;
+    hup) kill -HUP "$pid" ;;
     kill)
       for _ in $(seq 150); do
         ukony=$(od -An -tu1 -j10 -N1 "$work/kept-$how/autosave.ulo" 2>/dev/null | tr -d ' ')
@@ -148,6 +149,7 @@ kept_after() {
 if [ "${4:-}" = kept ]; then
   kept_after close
   kept_after term
+  kept_after hup
   kept_after kill
   exit 0
 fi
