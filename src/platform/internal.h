@@ -99,6 +99,6 @@ const BackendOps& backend();
 // A quit asked for by a signal; the pumps turn it into QuitRequest.
 void install_signal_handlers();
 bool quit_signalled();
-// The session is ending: the callback set by set_session_end_callback runs now.
-void session_ends();
+// The program may be ended or is out of sight: the callback set by set_keep_callback runs now.
+void keep_now();
 }  // namespace platform_detail

@@ -21,6 +21,6 @@ void show_fatal_box(const std::string& text);
 struct SDL_Window;
 // Windows ends a session (logging out, shutting down) with messages sent to the window alone, which
 // reach no event queue, and may end the program as soon as they are answered: from here on they run
-// the session-end callback first (set_session_end_callback). Elsewhere a signal reaches the normal
+// the keep callback first (set_keep_callback). Elsewhere a signal reaches the normal
 // shutdown instead, and this does nothing.
 void watch_session_end(SDL_Window* w);

@@ -19,7 +19,7 @@ const platform_detail::BackendOps* ops = &window_ops;
 volatile std::sig_atomic_t quit_signal = 0;  // a quit waiting for the pumps
 volatile std::sig_atomic_t received = 0;     // the signal that asked for it
 void (*poll_observer)() = nullptr;
-void (*session_end_callback)() = nullptr;
+void (*keep_callback)() = nullptr;
 
 // Whatever asks a program to end (a terminal closed, Ctrl+C, Ctrl+\, kill) ends it the same way.
 constexpr int quit_signals[] = {
@@ -88,11 +88,11 @@ bool platform_detail::quit_signalled()
     return true;
 }
 
-void set_session_end_callback(void (*callback)()) { session_end_callback = callback; }
+void set_keep_callback(void (*callback)()) { keep_callback = callback; }
 
-void platform_detail::session_ends()
+void platform_detail::keep_now()
 {
-    if (session_end_callback) session_end_callback();
+    if (keep_callback) keep_callback();
 }
 
 int allegro_init()

@@ -86,7 +86,7 @@ void start_grafiky()
     set_mouse_sprite(mouse_bitm1);
     install_int(mouse_click, 100);
     set_press_callback(mouse_press);
-    set_session_end_callback(uchovej_hru);  // logging out on Windows: the game in progress is kept
+    set_keep_callback(uchovej_hru);  // hidden, or logging out on Windows: the game in progress is kept
     show_mouse(screen);
     scare_mouse();  // view_intro shows it when the title is complete
 }
@@ -96,7 +96,7 @@ void konec_programu()
     fade_out(1);
     remove_int(mouse_click);
     set_press_callback(nullptr);
-    set_session_end_callback(nullptr);
+    set_keep_callback(nullptr);
     uvolni_hudbu();
     remove_timer();
     remove_keyboard();

@@ -16,7 +16,7 @@ WNDPROC sdl_procedure = nullptr;
 LRESULT CALLBACK procedure(HWND window, UINT message, WPARAM w, LPARAM l)
 {
     // Asked first whether the session may end, then told that it does: the game is kept at both.
-    if (message == WM_QUERYENDSESSION || (message == WM_ENDSESSION && w)) platform_detail::session_ends();
+    if (message == WM_QUERYENDSESSION || (message == WM_ENDSESSION && w)) platform_detail::keep_now();
     return CallWindowProcW(sdl_procedure, window, message, w, l);
 }
 }  // namespace
