@@ -276,6 +276,19 @@ TEST_F(SaveFile, KeptGameFollowsThePlayAtMostOnceASecond)
     EXPECT_EQ(kept_ukony(), -1);
 }
 
+// A kept game that cannot be loaded gives way to the save at once, without the popup, and is removed.
+TEST_F(SaveFile, ADamagedKeptGameGivesWayToTheSave)
+{
+    play_a_little();
+    save_game();
+    std::ofstream("autosave.ulo", std::ios::binary) << std::string(768, '\xFF');
+    ASSERT_TRUE(vyber_hru());
+    EXPECT_FALSE(fs::exists("autosave.ulo"));
+    EXPECT_EQ(load_game(), 1);
+    EXPECT_EQ(ukony, 1234);
+    EXPECT_EQ(act_pos, 52);
+}
+
 namespace {
 // The image with one change made to it and both check bytes set right for it.
 UlozenaHra changed(UlozenaHra b, const std::function<void(UlozenaHra&)>& change)
