@@ -48,6 +48,8 @@ extern const std::array<Pozice, pocet_pozic> pozice1;
 extern const std::array<Vec, pocet_veci> pouvec1;
 extern std::array<Pozice, pocet_pozic> pozice;
 extern std::array<Vec, pocet_veci> pouvec;
+// Where the hero stands, in a few words ("na rozcestí"), by location.
+extern const std::array<Text, pocet_pozic> kde_stoji;
 
 // The player's state and the game's flags.
 extern int32_t act_pos, old_pos, ukony, old_ukony;  // where he is / was last drawn; actions / last drawn
@@ -131,8 +133,9 @@ void u_sebe();              // the inventory panel
 
 // ---- Actions ---------------------------------------------------------------------------------------
 
-// The two forms of the choice popup: 150 wide for items, 300 wide for the Go list.
-enum class Forma { veci, mista };
+// The three forms of the choice popup: 150 wide for items, 300 wide for the Go list, 400 wide for
+// the games Load offers.
+enum class Forma { veci, mista, hry };
 // Shows the title and the rows, waits for a click on a row and returns its index; on return the
 // screen under the popup is restored, and the pointer is hidden and free to go anywhere again.
 int vyber_fce(Text nadpis, const std::vector<Text>& radky, Forma forma);
@@ -146,6 +149,8 @@ void pouzij_pr();
 
 // ---- Game endings ---------------------------------------------------------------------------------
 
+// The game is over (the hero is dead, or he has won): the kept game goes and text is typed; returns 1.
+int konec_hry(Text text);
 // Every move, after Go has set act_pos: 1 when it killed the hero, else 0 (it may refuse or redirect).
 int konechrymove();
 // Every item chosen in Use: 0 not concerned, 1 the game has ended, 2 fully handled.
@@ -155,6 +160,17 @@ void view_outro();  // the victory screen and the score, until the button is pre
 // ---- Saved game ------------------------------------------------------------------------------------
 
 void save_game();  // the game into save.ulo; the save-error popup when it cannot be written
-int load_game();   // 1 when save.ulo has been put into the world; 0 after the load-error popup
-// Whether load_game would take save.ulo: the same reading and checks, the world left as it is.
-bool lze_nahrat();
+// Picks the game Load takes, the kept game or save.ulo, asking through the choice popup when both can
+// be loaded; false when neither can. The world is left as it is.
+bool vyber_hru();
+// 1 when the game picked (by vyber_hru before, else now) has been put into the world; 0 after the
+// load-error popup.
+int load_game();
+
+// The kept game, beside save.ulo. Every pass of the game loop: the game as it stands, written when it
+// has changed, at most once a second.
+void hlidej_hru();
+// The game as it stands, written now (the program or the game is being ended).
+void uchovej_hru();
+// The hero is dead or has won: there is nothing left to go on with, and the kept game goes.
+void hra_skoncila();

@@ -56,6 +56,7 @@ TEST_F(ChoicePopup, StandsCentredWithThePointerHeldInsideIt)
         {Forma::veci, 1, 180, 150, 203, 75},
         {Forma::veci, 15, 180, 150, 28, 425},
         {Forma::mista, 4, 105, 300, 165, 150},
+        {Forma::hry, 2, 55, 400, 190, 100},
     };
     for (const Case& c : cases) {
         SCOPED_TRACE(c.n);

@@ -229,6 +229,7 @@ TEST_F(GameScreen, RefusedQuitRestoresExactlyWhatItCovered)
 
 TEST_F(GameScreen, HeldButtonRepeatsTheActionAtOnce)
 {
+    ScratchFolder folder{"game-screen", false};  // the game in progress is kept in the working folder
     install_int(mouse_click, 100);
     int released = 0;
     headless::set_poll_hook([&] {
@@ -243,6 +244,7 @@ TEST_F(GameScreen, HeldButtonRepeatsTheActionAtOnce)
 
 TEST_F(GameScreen, FireByTheLimeTreeGoesOutOnceTheHeroHasLeft)
 {
+    ScratchFolder folder{"game-screen", false};  // the game in progress is kept in the working folder
     install_int(mouse_click, 100);
     act_pos = 24;
     pozice[24].veci[0] = 80;

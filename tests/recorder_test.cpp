@@ -168,12 +168,14 @@ TEST(Recorder, APipeOrADeviceIsNoRecording)
 }
 
 // Each test script plays with the recorder on; the recording then replays in a fresh folder, reaches
-// the state it wrote down, and saves the same save.ulo.
+// the state it wrote down, and saves the same save.ulo. A script that starts from a damaged file plays
+// what the recording cannot know of.
 TEST(Recorder, EveryTestScriptRecordsAScriptThatReplaysToTheSameEnd)
 {
     for (const auto& entry : fs::directory_iterator(fs::path(TEST_DIR) / "replays")) {
         SCOPED_TRACE(entry.path().filename().string());
         const std::string script = read(entry.path());
+        if (script.find("#damaged ") != std::string::npos) continue;
         const auto args = words(lines_after(script, "#args "));
         const auto removed = words(lines_after(script, "#remove "));
         std::string recording, saved;

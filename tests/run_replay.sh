@@ -8,10 +8,12 @@ trap 'rm -rf "$work"' EXIT
 for f in data.dat intro.mod music1.mod music2.mod music3.mod music4.mod; do
   ln -s "$game/$f" "$work/$f"
 done
-# A script may say which arguments the game gets and which files it must not find:
-#   #args -nosound        #remove music3.mod
+# A script may say which arguments the game gets, which files it must not find and which it finds
+# damaged (768 bytes that pass no check):
+#   #args -nosound        #remove music3.mod        #damaged autosave.ulo
 args=$(sed -n 's/^#args //p' "$script")
 for f in $(sed -n 's/^#remove //p' "$script"); do rm -f "$work/$f"; done
+for f in $(sed -n 's/^#damaged //p' "$script"); do head -c 768 /dev/zero | tr '\0' '\377' >"$work/$f"; done
 cd "$work"
 # shellcheck disable=SC2086
 exec "$replay" "$script" $args

@@ -230,6 +230,66 @@ TEST_F(SaveFile, FailuresShowTheirPopupAndChangeNothingOnDisk)
 }
 
 namespace {
+// The action counter in the kept game on the disk; -1 while there is none.
+int kept_ukony()
+{
+    std::ifstream f("autosave.ulo", std::ios::binary);
+    std::string b((std::istreambuf_iterator<char>(f)), {});
+    return b.size() == 768 ? static_cast<uint8_t>(b[10]) + 256 * static_cast<uint8_t>(b[11]) : -1;
+}
+}  // namespace
+
+// Five actions in half a second are written together, a second after the first write; the game
+// asked to end then writes the one that came after, at once; a death removes it.
+TEST_F(SaveFile, KeptGameFollowsThePlayAtMostOnceASecond)
+{
+    hra_skoncila();  // whatever an earlier game in this process left
+    install_int(mouse_click, 100);
+    struct Write { uint64_t at; int ukony; };
+    std::vector<Write> writes;
+    uint64_t start = 0;
+    int actions = 0;
+    headless::set_poll_hook([&] {
+        if (int k = kept_ukony(); writes.empty() || writes.back().ukony != k) writes.push_back({clock_ms(), k});
+        if (start == 0) start = clock_ms();
+        const uint64_t t = clock_ms() - start;
+        if (actions < 5 && t >= 100u * (actions + 1)) {  // as five quick actions would
+            ++ukony;
+            ++actions;
+        }
+        if (actions == 5 && t >= 3000) {  // and one more, just before the end
+            ++ukony;
+            throw QuitRequest{};
+        }
+    });
+    EXPECT_THROW(play_game(), QuitRequest);
+    uchovej_hru();  // as the shutdown does
+    EXPECT_EQ(kept_ukony(), 6) << "the last action is kept on the way out";
+    ASSERT_EQ(writes.size(), 2u) << "one write of the new game, one of the five quick actions, nothing more";
+    EXPECT_EQ(writes[0].ukony, 0) << "the new game is kept from its first pass";
+    EXPECT_EQ(writes[1].ukony, 5) << "the five quick ones go in one write";
+    EXPECT_GE(writes[1].at - start, 1000u);
+    EXPECT_LE(writes[1].at - start, 1100u);
+    EXPECT_FALSE(fs::exists("save.ulo")) << "only Save writes the save";
+
+    hra_skoncila();
+    EXPECT_EQ(kept_ukony(), -1);
+}
+
+// A kept game that cannot be loaded gives way to the save at once, without the popup, and is removed.
+TEST_F(SaveFile, ADamagedKeptGameGivesWayToTheSave)
+{
+    play_a_little();
+    save_game();
+    std::ofstream("autosave.ulo", std::ios::binary) << std::string(768, '\xFF');
+    ASSERT_TRUE(vyber_hru());
+    EXPECT_FALSE(fs::exists("autosave.ulo"));
+    EXPECT_EQ(load_game(), 1);
+    EXPECT_EQ(ukony, 1234);
+    EXPECT_EQ(act_pos, 52);
+}
+
+namespace {
 // The image with one change made to it and both check bytes set right for it.
 UlozenaHra changed(UlozenaHra b, const std::function<void(UlozenaHra&)>& change)
 {
@@ -397,7 +457,7 @@ std::string saving_before_every_verb(const std::string& script, int& saves)
     while (std::getline(in, line)) {
         for (const char* verb : {"go", "take", "drop", "examine", "use", "talk", "hint"})
             if (line == verb) {
-                out += "save\nload\nexpect screen game\nwait 100\n";  // the loaded place is drawn first
+                out += "save\nload\nchoose 1\nexpect screen game\nwait 100\n";  // the save, not the kept game; the loaded place is drawn first
                 ++saves;
             }
         out += line + "\n";

@@ -16,6 +16,7 @@
 #include "rovadedu.h"
 #include "shell/lines.h"
 #include "format/datafile.h"
+#include "save/load_choice.h"
 #include "text_editions.h"
 
 namespace {
@@ -226,4 +227,33 @@ TEST(TextsPresent, LengthsAreAboutWhatTheyShouldBe)
         check(s.first, {s.second, s.second}, n);
     }
     EXPECT_EQ(wrong, "");
+}
+
+// The load popup's rows (Czech only, as the game shows them), the kept game's and the save's, with every
+// place and the largest count: inside the 400-pixel frame, and every word in the dictionary.
+TEST(TextsLoadRows, FitThePopupForEveryPlaceAndAreSpelled)
+{
+    DatafilePtr df = load_datafile(GAME_DIR "/data.dat");
+    ASSERT_TRUE(df) << datafile_error();
+    const FONT* font = df->font(obj_font);
+    std::string too_wide;
+    std::vector<std::string> lines;
+    UlozenaHra b{};
+    for (int p = 1; p < pocet_pozic; ++p) {
+        if (kde_stoji[p] == nullptr || *kde_stoji[p] == 0) too_wide += "location " + std::to_string(p) + " has no name\n";
+        b[1] = static_cast<uint8_t>(p);
+        for (int n : {1, 2, 5, 65535})
+            for (bool kept : {true, false}) {
+                b[10] = static_cast<uint8_t>(n);
+                b[11] = static_cast<uint8_t>(n / 256);
+                const std::string row = radek_nahravani(kept, b);
+                if (int w = text_length(font, row.c_str()); w > 392)
+                    too_wide += utf8(row.c_str()) + ": " + std::to_string(w) + " px\n";
+                if (p == 1 || n == 65535) lines.push_back(utf8(row.c_str()));
+            }
+    }
+    EXPECT_EQ(too_wide, "");
+    std::string list;
+    for (const auto& w : unknown_words(edition("cs"), lines)) list += w + " ";
+    EXPECT_EQ(list, "") << "unknown words";
 }

@@ -1,7 +1,7 @@
 #!/usr/bin/env bash
 # A session played in the real window with xdotool is recorded, and its recording replays headless to
 # the same state and the same save.ulo; so does a recording cut short by SIGKILL, up to its last press.
-# Usage (under an X server): window_session.sh GAME REPLAY GAME_DIR
+# Usage (under an X server): window_session.sh GAME REPLAY GAME_DIR [kept]
 set -euo pipefail
 game=$1 replay=$2 gamedir=$3
 work=$(mktemp -d)
@@ -17,12 +17,15 @@ fail() { echo "FAIL: $*"; [ -f "$rec" ] && { echo "--- recording:"; cat "$rec"; 
 # The presses recorded so far: the script's lines without comments, seeds, waits, repeats and expectations.
 presses() { grep -Ev '^(#|seed |wait |repeat |expect )' "$rec" 2>/dev/null || true; }
 
-start() {  # start NAME: the game in its own folder, recording into NAME.replay
+start() {  # start NAME [FOLDER]: the game in its own folder (or FOLDER's), recording into NAME.replay
   rec=$work/$1.replay
-  folder "$work/$1"
-  (cd "$work/$1" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy KRALOVANKA_RECORD=$rec exec "$game" -nosound) &
+  local dir=$work/${2:-$1}
+  folder "$dir"
+  # Each start opens the default window: one that a window manager's frame has moved is not kept.
+  (cd "$dir" && XDG_CONFIG_HOME=$work/config-$1 SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy KRALOVANKA_RECORD=$rec \
+    exec "$game" -nosound) &
   pid=$!
-  local win=
+  win=
   for _ in $(seq 100); do
     win=$(xdotool search --name '^KRALOVANKA$' 2>/dev/null | head -1) && [ -n "$win" ] && break
     sleep 0.2
@@ -33,7 +36,16 @@ start() {  # start NAME: the game in its own folder, recording into NAME.replay
     [ "$WIDTH" -ge 640 ] && break
     sleep 0.2
   done
-  # The game lies centred in the window at a whole scale.
+  place
+}
+
+# The game lies centred in the window at a whole scale; a window manager may move the window after
+# it has appeared, so each press asks again where it is.
+place() {
+  local info
+  info=$(xwininfo -id "$win")  # where the window's inside is, its frame not counted
+  X=$(sed -n 's/^ *Absolute upper-left X: *//p' <<<"$info") Y=$(sed -n 's/^ *Absolute upper-left Y: *//p' <<<"$info")
+  WIDTH=$(sed -n 's/^ *Width: *//p' <<<"$info") HEIGHT=$(sed -n 's/^ *Height: *//p' <<<"$info")
   scale=$(( WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480 ))
   ox=$(( X + (WIDTH - 640 * scale) / 2 )) oy=$(( Y + (HEIGHT - 480 * scale) / 2 ))
 }
@@ -46,6 +58,7 @@ press() {
   before=$(presses | wc -l)
   for try in 1 2 3 4 5; do
     [ "$try" = 1 ] || echo "again: $want"
+    place
     xdotool mousemove $(( ox + gx * scale + scale / 2 )) $(( oy + gy * scale + scale / 2 ))
     sleep 0.4
     if [ -n "$hold" ]; then
@@ -86,6 +99,61 @@ replay_in() {  # replay_in NAME: the recording played headless in a folder of it
     cat "$work/$1-replay.out"; fail "the replay of $1 failed"; }
 }
 
+quit_to_the_end() {  # Quit in the game confirmed, Quit on the title, and the game's own end
+  press 413 455 "quit"
+  press 210 265 "yes"
+  press 320 376 "title quit"
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  wait "$pid" || fail "the game ended with $?"
+  pid=
+}
+
+# ---- The game kept however the window game ends (run under a window manager, with "kept") ----
+# A game with actions after its save, ended by HOW (close: the window manager's close, term: SIGTERM,
+# hup: SIGHUP, as a session that logs out sends, kill: SIGKILL once the kept game holds the last action), is there in the next start at the same place
+# and counter; the save is left as Save wrote it.
+kept_after() {
+  local how=$1 ukony
+  start "kept-$how"
+  press 320 266 "title new"
+  press 325 67 "hint"
+  press 260 455 "save"
+  cp "$work/kept-$how/save.ulo" "$work/kept-$how.saved"
+  press 45 36 "go"
+  press 255 "$(row_y 2 1)" "choose 1 Před rodnou chalupu"
+  press 325 67 "hint"
+  case $how in
+    close) xdotool windowactivate --sync "$win" key alt+F4 ;;
+    term) kill -TERM "$pid" ;;
+    hup) kill -HUP "$pid" ;;
+    kill)
+      for _ in $(seq 150); do
+        ukony=$(od -An -tu1 -j10 -N1 "$work/kept-$how/autosave.ulo" 2>/dev/null | tr -d ' ')
+        [ "$ukony" = 3 ] && break
+        sleep 0.2
+      done
+      [ "$ukony" = 3 ] || fail "the kept game never reached the last action"
+      kill -KILL "$pid" ;;
+  esac
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  if [ "$how" = kill ]; then wait "$pid" 2>/dev/null || true; else wait "$pid" || fail "ended by $how with $?"; fi
+  pid=
+  start "kept-$how-again" "kept-$how"
+  press 320 305 "title load"
+  press 255 "$(row_y 2 0)" "choose 0 Rozehraná: před rodnou chalupou, 3 úkony"
+  quit_to_the_end
+  grep -qx 'expect pos 3' "$rec" && grep -qx 'expect ukony 3' "$rec" || fail "the kept game did not go on where it was"
+  cmp "$work/kept-$how.saved" "$work/kept-$how/save.ulo" || fail "save.ulo changed without Save"
+  echo "ok: the game ended by $how was kept"
+}
+if [ "${4:-}" = kept ]; then
+  kept_after close
+  kept_after term
+  kept_after hup
+  kept_after kill
+  exit 0
+fi
+
 # ---- A whole session, ended on the title ----
 start whole
 sleep 3  # the title, faded in, waits: the recording keeps how long
@@ -102,19 +170,20 @@ press 260 455 "save" 0.3
 press 200 36 "drop"
 press 255 "$(row_y 2 0)" "choose 0 noviny"
 press 106 455 "load"
+# The game in progress is kept beside the save: Load asks which of the two it takes.
+press 255 "$(row_y 2 1)" "choose 1 Uložená: před rodnou chalupou, 5 úkonů"
 press 250 67 "talk"
-press 413 455 "quit"
-press 210 265 "yes"
-press 320 376 "title quit"
-for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
-wait "$pid" || fail "the game ended with $?"
-pid=
+quit_to_the_end
 grep -q '^wait [0-9]' "$rec" || fail "no wait recorded on the title or the information screen"
 grep -A1 -x 'save' "$rec" | grep -q '^repeat [1-9]' || fail "the held Save is not one line and its repeat"
 grep -qx 'expect exit 0' "$rec" || fail "the recording does not end with the game's exit"
 grep -qx 'expect worn 16' "$rec" || fail "the loaded game's boots are not among the expectations"
 replay_in whole
 cmp "$work/whole/save.ulo" "$work/whole-replay/save.ulo" || fail "the replay's save.ulo differs"
+# The kept game too, but for its first byte, the place last drawn (and so its check bytes): the window
+# may take the next press before it has drawn the loaded place, the replay never does.
+kept() { head -c 766 "$1" | tail -c +2; }
+cmp <(kept "$work/whole/autosave.ulo") <(kept "$work/whole-replay/autosave.ulo") || fail "the replay's kept game differs"
 cat "$rec"
 
 # ---- A session killed with a popup open ----

@@ -21,7 +21,15 @@ constexpr int mys_pod_pruhem = 27;     // ... and starts its range just below th
 struct Rozmer {
     int w, x0, stred;  // width, left edge on the screen, centre of the texts inside the popup
 };
-constexpr Rozmer rozmer(Forma f) { return f == Forma::mista ? Rozmer{300, 105, 150} : Rozmer{150, 180, 75}; }
+constexpr Rozmer rozmer(Forma f)
+{
+    switch (f) {
+    case Forma::mista: return {300, 105, 150};
+    case Forma::hry: return {400, 55, 200};
+    case Forma::veci: break;
+    }
+    return {150, 180, 75};
+}
 
 BitmapPtr nakresli(Text nadpis, const std::vector<Text>& radky, const Rozmer& r, int h)
 {

@@ -22,11 +22,11 @@ void dej_kviti_mamince()
 int boj_s_drakem()
 {
     if (oblek != zlate_brneni) {  // brave, but nothing stops the flames
-        pis_text(nobrneni);
+        konec_hry(nobrneni);
         rest(3000);
         return 1;
     }
-    pis_text(sieg1);
+    konec_hry(sieg1);  // won: nothing is left to go on with
     rest(5000);
     pis_text(sieg2);
     rest(5000);
@@ -40,8 +40,7 @@ int boj_s_drakem()
 int konechrypou(int vec)
 {
     if (vec == zapalky && act_pos == chlev) {  // the hay catches fire and the cottage burns down
-        pis_text(predmet(zapalky).pouzij_text[0]);
-        return 1;
+        return konec_hry(predmet(zapalky).pouzij_text[0]);
     }
     if (vec == kviti && act_pos == chalupa) {  // flowers for mother: she sings and will bake buns
         if (mamkakviti) {
@@ -66,12 +65,10 @@ int konechrypou(int vec)
             pis_text(yes_pes);
             return 2;
         }
-        pis_text(no_pes);
-        return 1;
+        return konec_hry(no_pes);
     }
     if (vec == maso && act_pos == vyklenek) {  // the smell of raw meat brings the whole pack of rats
-        pis_text(smrt_krysy);
-        return 1;
+        return konec_hry(smrt_krysy);
     }
     if (vec == mec && act_pos == vrchol) return boj_s_drakem();
     return 0;

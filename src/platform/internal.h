@@ -108,4 +108,6 @@ int gain();  // percent of the rendered mix that is heard now
 // A quit asked for by a signal; the pumps turn it into QuitRequest.
 void install_signal_handlers();
 bool quit_signalled();
+// The program may be ended or is out of sight: the callback set by set_keep_callback runs now.
+void keep_now();
 }  // namespace platform_detail

@@ -41,11 +41,17 @@ std::string data_path(const std::string& name) { return data_folder.empty() ? na
 
 void keep_save_in_working_folder() { save_here = true; }
 
-std::string save_path(bool make_folder)
+namespace {
+std::string beside_save(const char* name, bool make_folder)
 {
     const std::string folder = save_here ? std::string() : save_folder(data_folder);
-    return folder.empty() ? "save.ulo" : in_folder(folder, "save.ulo", make_folder);
+    return folder.empty() ? name : in_folder(folder, name, make_folder);
 }
+}  // namespace
+
+std::string save_path(bool make_folder) { return beside_save("save.ulo", make_folder); }
+
+std::string kept_game_path(bool make_folder) { return beside_save("autosave.ulo", make_folder); }
 
 namespace {
 std::string config_path(const char* name, bool make_folder)

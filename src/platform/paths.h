@@ -16,6 +16,8 @@ std::string data_path(const std::string& name);
 // save.ulo: beside the data of a portable game, else in the player's data folder, which is made
 // when make_folder says it is about to be written.
 std::string save_path(bool make_folder);
+// autosave.ulo, the game in progress kept by the game itself: in the same folder as save.ulo.
+std::string kept_game_path(bool make_folder);
 // The file that keeps the window's size and place between runs; empty when there is nowhere to keep it.
 std::string window_settings_path(bool make_folder);
 

@@ -100,6 +100,10 @@ int set_gfx_mode_640x480();
 struct QuitRequest {};
 // The signal that asked this run to end since allegro_init, or 0.
 int quit_signal_received();
+// Called when the program may be ended without another word or is put out of sight: the window or
+// the page is hidden (a browser may then drop the page), the session ends (Windows). What must
+// outlive the program is written there and then. nullptr: none.
+void set_keep_callback(void (*callback)());
 
 // ---- Time ------------------------------------------------------------------------------------------
 

@@ -17,3 +17,10 @@ void console_shows_utf8();
 // The window game on Windows has no console that a player sees: the message it ends with shows in
 // a message box too, and this returns when the player has closed it. Nothing elsewhere, nor headless.
 void show_fatal_box(const std::string& text);
+
+struct SDL_Window;
+// Windows ends a session (logging out, shutting down) with messages sent to the window alone, which
+// reach no event queue, and may end the program as soon as they are answered: from here on they run
+// the keep callback first (set_keep_callback). Elsewhere a signal reaches the normal
+// shutdown instead, and this does nothing.
+void watch_session_end(SDL_Window* w);

@@ -19,6 +19,7 @@ const platform_detail::BackendOps* ops = &window_ops;
 volatile std::sig_atomic_t quit_signal = 0;  // a quit waiting for the pumps
 volatile std::sig_atomic_t received = 0;     // the signal that asked for it
 void (*poll_observer)() = nullptr;
+void (*keep_callback)() = nullptr;
 
 // Whatever asks a program to end (a terminal closed, Ctrl+C, Ctrl+\, kill) ends it the same way.
 constexpr int quit_signals[] = {
@@ -85,6 +86,13 @@ bool platform_detail::quit_signalled()
     if (quit_signal == 0) return false;
     quit_signal = 0;
     return true;
+}
+
+void set_keep_callback(void (*callback)()) { keep_callback = callback; }
+
+void platform_detail::keep_now()
+{
+    if (keep_callback) keep_callback();
 }
 
 int allegro_init()

@@ -17,6 +17,7 @@
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "platform/window_host.h"
+#include "platform/program.h"
 #include "platform/window_settings.h"
 
 namespace {
@@ -207,6 +208,7 @@ bool handle(const SDL_Event& e)
 {
     switch (e.type) {
     case SDL_QUIT:
+    case SDL_APP_TERMINATING:  // the system ends the program (a phone, a session logging out)
         throw QuitRequest{};
     case SDL_WINDOWEVENT:
         switch (e.window.event) {
@@ -215,6 +217,9 @@ bool handle(const SDL_Event& e)
             keep_minimum_size(e.window.data1, e.window.data2);
             update_layout();
             apply_mouse_rect();
+            break;
+        case SDL_WINDOWEVENT_HIDDEN:
+            platform_detail::keep_now();  // a browser's hidden page may be dropped without a word
             break;
         case SDL_WINDOWEVENT_EXPOSED:
             layout_changed = true;
@@ -424,6 +429,7 @@ int set_gfx_mode()
     // A desktop's picture is never scaled below 1x; a page gives the window the size it has.
     if (!platform_detail::host::sizes_the_window()) SDL_SetWindowMinimumSize(sdl_window, SCREEN_W, SCREEN_H);
     show_icon(sdl_window);
+    watch_session_end(sdl_window);
     window_opened(sdl_window, place);  // after the minimum size, which would take a fullscreen size as the window's
     renderer = SDL_CreateRenderer(sdl_window, -1, 0);
     if (!renderer) return -1;

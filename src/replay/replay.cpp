@@ -247,6 +247,11 @@ private:
                                                 : "its size is " + std::to_string(size));
             return false;
         }
+        case Prikaz::expect_missing: {
+            uint64_t size = 0;
+            over(r, !link_on_the_way(r.text) && regular_file_size(r.text, size) == ReadResult::missing, r.text + " is there");
+            return false;
+        }
         case Prikaz::expect_exit: selhani(r, "the program is still running");
         case Prikaz::choose: {
             const OtevrenaVolba& v = otevrena_volba();
@@ -292,7 +297,8 @@ int prehraj(const std::string& obsah, const std::vector<std::string>& args, std:
     }
     // The files it names lie in the working folder itself: none is reached through a link.
     for (const Radek& r : s.radky)
-        if ((r.prikaz == Prikaz::shot || r.prikaz == Prikaz::expect_file) && link_on_the_way(r.text)) {
+        if ((r.prikaz == Prikaz::shot || r.prikaz == Prikaz::expect_file || r.prikaz == Prikaz::expect_missing) &&
+            link_on_the_way(r.text)) {
             err << "kralovanka-replay: line " << r.cislo << ": a link on the way to " << r.text << '\n';
             return 2;
         }

@@ -190,6 +190,11 @@ std::string rozeber(const std::string& line, Radek& r)
             if (!jmeno_ve_slozce(r.text)) return "'expect file' looks below the working folder only, not at '" + ukazka(r.text) + "'";
             if (!v_rozsahu(y, 0, INT64_MAX, r.a, "a name and a size")) return proc;
             r.prikaz = Prikaz::expect_file;
+        } else if (x == "missing") {
+            in >> r.text;
+            if (r.text.empty()) return "'expect missing' needs a name";
+            if (!jmeno_ve_slozce(r.text)) return "'expect missing' looks below the working folder only, not at '" + ukazka(r.text) + "'";
+            r.prikaz = Prikaz::expect_missing;
         } else {
             return "unknown expectation '" + ukazka(x) + "'";
         }

@@ -10,7 +10,7 @@ enum class Prikaz {
     go, take, drop, examine, use, talk, hint, load, save, quit,
     yes, no, ok, choose, continue_, click, repeat, wait, seed, set, shot,
     expect_screen, expect_pos, expect_ukony, expect_carried, expect_not_carried, expect_worn, expect_lies,
-    expect_text, expect_file, expect_exit,
+    expect_text, expect_file, expect_missing, expect_exit,
 };
 
 struct Radek {

@@ -1,4 +1,4 @@
-// save_game and load_game: the slot's file on the disk.
+// The save images on the disk: save.ulo and the kept game beside it, written and read the same way.
 #include "save/save_file.h"
 
 #include <algorithm>
@@ -12,11 +12,12 @@
 #include "save/error_popups.h"
 
 namespace {
-// What this game last wrote where, and the system kept: a held Save asks for it again at every pass.
+// What this game last wrote into save.ulo, and the system kept: a held Save asks for it again at every
+// pass.
 UlozenaHra zapsana{};
 std::string zapsana_kam;
 
-// The first 768 bytes of save.ulo, or false; a longer file is read no further.
+// The first 768 bytes of the file, or false; a longer file is read no further.
 bool precti(const std::string& cesta, UlozenaHra& b)
 {
     std::vector<uint8_t> bytes;
@@ -25,19 +26,25 @@ bool precti(const std::string& cesta, UlozenaHra& b)
     std::copy(bytes.begin(), bytes.end(), b.begin());
     return true;
 }
-
-// save.ulo read and accepted, or false.
-bool nacti(UlozenaHra& b)
-{
-    refresh_kept_files();  // another run may have saved since (a browser's other tab)
-    return precti(save_path(false), b) && platna_hra(b);
-}
 }  // namespace
 
-// Written whole into a new file that then replaces the old one, so that the slot always holds one
-// whole save, the old or the new, whatever happens on the way (a failed write, a crash, two games
-// saving into one folder at once). The image just written, still in the file (no other game has
-// saved over it since), is not written again.
+// Written whole into a new file that then replaces the old one, so that the file always holds one
+// whole image, the old or the new, whatever happens on the way (a failed write, a crash, two games
+// writing into one folder at once). An image lasts only once the system has kept it (a browser copies
+// it into IndexedDB).
+bool zapis_soubor(const std::string& cesta, const UlozenaHra& b)
+{
+    return write_file_atomically(cesta, b) && keep_written_files();
+}
+
+bool nacti_soubor(const std::string& cesta, UlozenaHra& b)
+{
+    refresh_kept_files();  // another run may have saved since (a browser's other tab)
+    return precti(cesta, b) && platna_hra(b);
+}
+
+// The image just written, still in the file (no other game has saved over it since), is not written
+// again.
 void save_game()
 {
     const UlozenaHra b = zapis_hru();
@@ -45,29 +52,10 @@ void save_game()
     UlozenaHra v_souboru{};
     if (kam == zapsana_kam && b == zapsana && precti(kam, v_souboru) && v_souboru == b) return;
     zapsana_kam.clear();
-    // A save lasts only once the system has kept it (a browser copies it into IndexedDB).
-    if (!write_file_atomically(kam, b) || !keep_written_files()) {
+    if (!zapis_soubor(kam, b)) {
         chyba_save();
         return;
     }
     zapsana = b;
     zapsana_kam = kam;
-}
-
-bool lze_nahrat()
-{
-    UlozenaHra b{};
-    return nacti(b);
-}
-
-int load_game()
-{
-    data_init();
-    UlozenaHra b{};
-    if (!nacti(b)) {
-        chyba_load();
-        return 0;
-    }
-    obnov_hru(b);
-    return 1;
 }

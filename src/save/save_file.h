@@ -1,8 +1,9 @@
-// The one save slot: 768 bytes, the changing part of the world only.
+// The save image: 768 bytes, the changing part of the world only, in save.ulo and in the kept game.
 #pragma once
 
 #include <array>
 #include <cstdint>
+#include <string>
 
 inline constexpr int velikost_ulozeni = 768;
 using UlozenaHra = std::array<uint8_t, velikost_ulozeni>;
@@ -16,3 +17,8 @@ UlozenaHra zapis_hru();
 bool platna_hra(const UlozenaHra& b);
 // Puts an accepted image into the world (after data_init).
 void obnov_hru(const UlozenaHra& b);
+
+// The image into the file at cesta, atomically and kept by the system; false when that failed.
+bool zapis_soubor(const std::string& cesta, const UlozenaHra& b);
+// The file at cesta read and accepted by platna_hra, or false.
+bool nacti_soubor(const std::string& cesta, UlozenaHra& b);

@@ -29,8 +29,10 @@ bool proved(HerniTlacitko t)
     if (t != HerniTlacitko::zadne) zaznamenej_tlacitko(t);
     switch (t) {
     case HerniTlacitko::nahrat:
-        // A save that cannot be loaded must not cost the game being played.
-        if (lze_nahrat())
+        // A save that cannot be loaded must not cost the game being played; the popup offers this
+        // game, kept first, as it stands.
+        uchovej_hru();
+        if (vyber_hru())
             is_load = is_konec = -1;
         else
             chyba_load();
@@ -74,10 +76,12 @@ void play_game()
     postav_obrazovku();
 
     while (!is_konec) {
+        hlidej_hru();  // here, between two actions, whichever way the last pass went
         poll_mouse();
         if ((mouse_b & 1) && mouse_is_click && proved(herni_hit(mouse_x, mouse_y))) continue;
         prekresli_zmeny();
     }
+    uchovej_hru();  // Quit or Load; an ending has already let the game go
 
     scare_mouse();
     fade_out(1);

@@ -88,6 +88,7 @@ void start_grafiky()
     set_mouse_sprite(mouse_bitm1);
     install_int(mouse_click, 100);
     set_press_callback(mouse_press);
+    set_keep_callback(uchovej_hru);  // hidden, or logging out on Windows: the game in progress is kept
     show_mouse(screen);
     scare_mouse();  // view_intro shows it when the title is complete
 }
@@ -97,6 +98,7 @@ void konec_programu()
     fade_out(1);
     remove_int(mouse_click);
     set_press_callback(nullptr);
+    set_keep_callback(nullptr);
     uvolni_hudbu();
     remove_timer();
     remove_keyboard();
@@ -145,7 +147,9 @@ int kralovanka_main(int argc, char** argv)
             view_intro();
             titulni_smycka();
         } catch (const QuitRequest&) {
-            // The window was closed or the process asked to end: the same shutdown as Quit.
+            // The window was closed or the process asked to end: the game in progress is kept, then
+            // the same shutdown as Quit.
+            uchovej_hru();
             is_game = 0;
             uvolni_mys();
         }

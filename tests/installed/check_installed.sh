@@ -20,6 +20,7 @@ export XDG_DATA_HOME=$work/data HOME=$work/home TMPDIR=$work/tmp
 played=$(sed -n 's/^kralovanka-replay: no data.dat here: playing in \(.*\), which keeps.*/\1/p' "$work/saves.err")
 [[ $played == "$work/tmp/"* ]] || fail "it does not say where it plays: $(cat "$work/saves.err")"
 [[ $(stat -c %s "$played/save.ulo" 2>/dev/null) == 768 ]] || fail "no 768-byte save where it played"
+[[ $(stat -c %s "$played/autosave.ulo" 2>/dev/null) == 768 ]] || fail "no kept game beside the save"
 
 # A folder of the player's choosing keeps the save from one replay to the next.
 (cd "$work/elsewhere" && "$replay" --folder ../play "$here/saves.replay" -nosound >/dev/null 2>&1) || fail "saving in --folder"
@@ -37,6 +38,7 @@ export XDG_DATA_HOME=$work/data2
 cp "$prefix/share/kralovanka/data.dat" "$work/portable/"
 (cd "$work/portable" && "$replay" "$here/saves.replay" -nosound >/dev/null) || fail "saving in the portable folder"
 [[ $(stat -c %s "$work/portable/save.ulo" 2>/dev/null) == 768 ]] || fail "no save beside the portable data.dat"
+[[ $(stat -c %s "$work/portable/autosave.ulo" 2>/dev/null) == 768 ]] || fail "no kept game beside the portable data.dat"
 [[ ! -e $work/data2 ]] || fail "the portable game wrote into \$XDG_DATA_HOME"
 
 # Neither place has the data: the same fatal message as ever.

@@ -196,18 +196,19 @@ async function musicPlays(page, what) {
   console.log(`ok: ${what} (${heard.loud} of ${heard.blocks} audio blocks with sound)`);
 }
 
-async function savedInIndexedDB(page) {
-  return page.evaluate(() => new Promise((resolve) => {
+// The size of /save/NAME in IndexedDB; -1 when it is not there.
+async function savedInIndexedDB(page, name = "save.ulo") {
+  return page.evaluate((name) => new Promise((resolve) => {
     const open = indexedDB.open("/save");
     open.onerror = () => resolve(-1);
     open.onsuccess = () => {
       const db = open.result;
       if (!db.objectStoreNames.contains("FILE_DATA")) { db.close(); resolve(-1); return; }
-      const get = db.transaction("FILE_DATA").objectStore("FILE_DATA").get("/save/save.ulo");
+      const get = db.transaction("FILE_DATA").objectStore("FILE_DATA").get("/save/" + name);
       get.onsuccess = () => { db.close(); resolve(get.result && get.result.contents ? get.result.contents.length : -1); };
       get.onerror = () => { db.close(); resolve(-1); };
     };
-  }));
+  }), name);
 }
 
 // Counts the page's timers from its start: the game's loop sleeps on them.
@@ -285,21 +286,31 @@ async function playTheGame(browser, problems) {
   const size = await until("Uložit writes a 768-byte save.ulo into IndexedDB",
     async () => ((await savedInIndexedDB(page)) === 768 ? 768 : 0), 10000);
   console.log(`ok: Uložit wrote save.ulo (${size} bytes) into IndexedDB`);
+  // The game in progress is kept beside it, there too, so that closing the tab loses nothing.
+  await until("the game in progress is kept in IndexedDB",
+    async () => (await savedInIndexedDB(page, "autosave.ulo")) === 768, 10000);
+  console.log("ok: the game in progress is kept in IndexedDB");
 
-  // The other tab started before the save; its Nahrát hru reads the save all the same.
+  // The other tab started before the save; its Nahrát hru reads the save and the kept game all the
+  // same, and offers both.
   await other.bringToFront();
   await startGame(other);
   await expectPicture(other, "title.png", [[0, 0]], "title_in_the_other_tab");
   await click(other, 320, 305);
-  await expectPicture(other, "loaded.png", [[320, 305]], "loaded_in_the_other_tab");
+  await expectPicture(other, "load_choice.png", [[320, 305], [255, 225]], "load_choice_in_the_other_tab");
+  await click(other, 250, 247);
+  await expectPicture(other, "loaded.png", [[250, 247]], "loaded_in_the_other_tab");
   await other.close();
   await page.bringToFront();
 
   await page.reload({ waitUntil: "load" });
   await startGame(page);
   await expectPicture(page, "title.png", [[0, 0]], "title_after_reload");
+  // The page opened again: Nahrát hru offers the kept game beside the save.
   await click(page, 320, 305);
-  await expectPicture(page, "loaded.png", [[320, 305]], "loaded");
+  await expectPicture(page, "load_choice.png", [[320, 305], [255, 225]], "load_choice");
+  await click(page, 250, 247);
+  await expectPicture(page, "loaded.png", [[250, 247]], "loaded");
 
   // Konec, Ano, Konec on the title: the closing page, and its button starts a new run at once.
   // The game puts the pointer into the question (204, 270); a browser cannot move the player's

@@ -19,3 +19,5 @@ std::optional<std::string> environment(const char* name)
 void console_shows_utf8() {}
 
 void show_fatal_box(const std::string&) {}
+
+void watch_session_end(SDL_Window*) {}

@@ -36,8 +36,11 @@ target_link_options(kralovanka PRIVATE
   # The save folder in IndexedDB, read before the game starts.
   -lidbfs.js
   "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/save_folder.js"
+  # The kept game copied into IndexedDB once more as the page is left.
+  "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/kept_game.js"
   ${preload})
-set_property(TARGET kralovanka APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/save_folder.js)
+set_property(TARGET kralovanka APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/save_folder.js
+  ${CMAKE_CURRENT_LIST_DIR}/kept_game.js)
 foreach(f ${GAME_FILE_NAMES})
   set_property(TARGET kralovanka APPEND PROPERTY LINK_DEPENDS ${KRALOVANKA_GAME_FILES}/${f})
 endforeach()

@@ -1,0 +1,56 @@
+// Load: the kept game or the player's save. With both there the choice popup asks which; with one,
+// that one is loaded at once.
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/paths.h"
+#include "rovadedu.h"
+#include "save/error_popups.h"
+#include "save/kept_game.h"
+#include "save/load_choice.h"
+#include "save/save_file.h"
+
+namespace {
+// The game the game screen's Load has picked, for the title to put into the world.
+std::optional<UlozenaHra> vybrana;
+
+// "Rozehraná: na rozcestí, 12 úkonů": which game, where the hero stands, how many actions it has.
+std::string radek(Text ktera, const UlozenaHra& b)
+{
+    const int n = b[10] + 256 * b[11];
+    const Text slovo = n == 1 ? " úkon"_w : n >= 2 && n <= 4 ? " úkony"_w : " úkonů"_w;
+    return std::string(ktera) + kde_stoji[b[1]] + ", " + std::to_string(n) + slovo;
+}
+}  // namespace
+
+std::string radek_nahravani(bool rozehrana, const UlozenaHra& b)
+{
+    return radek(rozehrana ? "Rozehraná: "_w : "Uložená: "_w, b);
+}
+
+bool vyber_hru()
+{
+    vybrana.reset();
+    UlozenaHra r{}, u{};
+    const bool je_r = nacti_rozehranou(r), je_u = nacti_soubor(save_path(false), u);
+    if (je_r && je_u) {
+        const std::string radky[] = {radek_nahravani(true, r), radek_nahravani(false, u)};
+        vybrana = vyber_fce("Nahrat", {radky[0].c_str(), radky[1].c_str()}, Forma::hry) == 0 ? r : u;
+    } else if (je_r || je_u) {
+        vybrana = je_r ? r : u;
+    }
+    return vybrana.has_value();
+}
+
+int load_game()
+{
+    data_init();
+    if (!vybrana && !vyber_hru()) {
+        chyba_load();
+        return 0;
+    }
+    obnov_hru(*vybrana);
+    vybrana.reset();
+    return 1;
+}
