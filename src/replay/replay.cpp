@@ -17,9 +17,6 @@
 #include "shell/shell.h"
 
 namespace {
-struct SkriptSelhal {};
-
-
 struct Oblast {
     int x1, y1, x2, y2;
     std::function<bool(int x, int y)> patri = [](int, int) { return true; };
