@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "format/cp1250.h"
@@ -126,6 +127,7 @@ void play_game();           // one game, until Quit, an ending or Load
 void konec_fce();           // the quit confirmation
 void print_ukon();          // the action counter
 void pis_text(Text text);   // a message typed into the text window
+const std::string& posledni_text();  // what the text window shows now, UTF-8 (empty once cleared)
 void print_popis();         // the location panel: the description and what lies here
 void u_sebe();              // the inventory panel
 

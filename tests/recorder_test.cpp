@@ -11,7 +11,7 @@
 
 #include "child.h"
 #include "game_fixture.h"
-#include "replay/recorder.h"
+#include "shell/recorder.h"
 #include "replay/replay.h"
 
 #include <sys/stat.h>

@@ -2,7 +2,7 @@
 // mother, the stone before the cave, the rat, and the dragon.
 #include "platform/platform.h"
 #include "rovadedu.h"
-#include "shell/modal.h"
+#include "shell/input.h"
 
 namespace {
 using enum MistoId;
@@ -32,7 +32,7 @@ int boj_s_drakem()
     rest(5000);
     view_outro();
     uvolni_mys();
-    cekej_na_tlacitko();  // the score stays until the player presses the button
+    cekej_na_stisk(Cekani::kdekoli);  // the score stays until the player presses the button
     return 1;
 }
 }  // namespace

@@ -1,12 +1,12 @@
 // One game: the game screen, the loop that maps clicks to actions, and the redraws on change.
 #include "platform/music.h"
 #include "platform/platform.h"
-#include "replay/recorder.h"
 #include "rovadedu.h"
 #include "layout.h"
 #include "save/error_popups.h"
 #include "actions/talk.h"
 #include "format/datafile.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 
 namespace {
@@ -23,30 +23,28 @@ void postav_obrazovku()
     unscare_mouse();
 }
 
-// The first matching row of the hit map is carried out; false when the click meant nothing.
-bool proved(HerniTlacitko t)
+// What the game screen's presses do.
+void proved(Stisk s)
 {
-    if (t != HerniTlacitko::zadne) zaznamenej_tlacitko(t);
-    switch (t) {
-    case HerniTlacitko::nahrat:
+    switch (s) {
+    case Stisk::nahrat:
         // A save that cannot be loaded must not cost the game being played.
         if (lze_nahrat())
             is_load = is_konec = -1;
         else
             chyba_load();
-        return true;
-    case HerniTlacitko::ulozit: save_game(); return true;
-    case HerniTlacitko::konec: konec_fce(); return true;
-    case HerniTlacitko::pomoc: pomoc(); return true;
-    case HerniTlacitko::mluv: mluv(); return true;
-    case HerniTlacitko::jdi: jdi_do(); return true;
-    case HerniTlacitko::vezmi: vezmi_pr(); return true;
-    case HerniTlacitko::poloz: poloz_pr(); return true;
-    case HerniTlacitko::prozkoumej: prozkoum_pr(); return true;
-    case HerniTlacitko::pouzij: pouzij_pr(); return true;
-    case HerniTlacitko::zadne: return false;
+        return;
+    case Stisk::ulozit: save_game(); return;
+    case Stisk::konec: konec_fce(); return;
+    case Stisk::pomoc: pomoc(); return;
+    case Stisk::mluv: mluv(); return;
+    case Stisk::jdi: jdi_do(); return;
+    case Stisk::vezmi: vezmi_pr(); return;
+    case Stisk::poloz: poloz_pr(); return;
+    case Stisk::prozkoumej: prozkoum_pr(); return;
+    case Stisk::pouzij: pouzij_pr(); return;
+    default: return;
     }
-    return false;
 }
 
 void prekresli_zmeny()
@@ -74,8 +72,10 @@ void play_game()
     postav_obrazovku();
 
     while (!is_konec) {
-        poll_mouse();
-        if ((mouse_b & 1) && mouse_is_click && proved(herni_hit(mouse_x, mouse_y))) continue;
+        if (const Stisk s = stisk(Cekani::hra); s != Stisk::zadne) {
+            proved(s);
+            continue;
+        }
         prekresli_zmeny();
     }
 

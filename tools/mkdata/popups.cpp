@@ -57,8 +57,8 @@ void popup_button(BITMAP& b, const FONT& f, int px, int py, const Obdelnik& a, c
 BITMAP draw_quit_popup(const Fonts& f)
 {
     BITMAP b = popup(f.game, "Konec hry"_w, "Opravdu chceš skončit?"_w);
-    popup_button(b, f.game, popup_konec.x, popup_konec.y, konec_ano, "Ano"_w);
-    popup_button(b, f.game, popup_konec.x, popup_konec.y, konec_ne, "Ne"_w);
+    popup_button(b, f.game, popup_konec.x, popup_konec.y, tlacitko(Stisk::ano).obrazek, "Ano"_w);
+    popup_button(b, f.game, popup_konec.x, popup_konec.y, tlacitko(Stisk::ne).obrazek, "Ne"_w);
     return b;
 }
 

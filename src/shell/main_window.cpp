@@ -5,7 +5,7 @@
 
 #include "platform/platform.h"
 #include "platform/program.h"
-#include "replay/recorder.h"
+#include "shell/recorder.h"
 #include "rovadedu.h"
 
 int main(int argc, char** argv)
