@@ -2,6 +2,7 @@
 #include "platform/music.h"
 #include "platform/platform.h"
 #include "rovadedu.h"
+#include "world/rules.h"
 #include "layout.h"
 #include "save/error_popups.h"
 #include "actions/talk.h"
@@ -51,7 +52,8 @@ void prekresli_zmeny()
 {
     if (old_pos != act_pos) {
         // A fire lit by the lime tree has gone out once the hero has left.
-        if (old_pos == okraj_lesa && misto(okraj_lesa).veci[0] == ohen) misto(okraj_lesa).veci[0] = cislo(ohniste);
+        if (old_pos == okraj_lesa && misto(okraj_lesa).veci[0] == ohen_zhasne.hori)
+            misto(okraj_lesa).veci[0] = cislo(ohen_zhasne.zhasne);
         print_popis();
         pis_text(notext);
         old_pos = act_pos;
