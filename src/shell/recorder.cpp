@@ -169,8 +169,8 @@ void zaznamenej(Stisk s, int radek)
     std::string prikaz(tlacitko(s).slovo);
     if (s == Stisk::volba) {
         const OtevrenaVolba& v = otevrena_volba();
-        prikaz += " " + std::to_string(radek);
-        if (radek >= 0 && radek < static_cast<int>(v.rows.size())) prikaz += " " + v.rows[static_cast<size_t>(radek)];
+        prikaz.append(" ").append(std::to_string(radek));
+        if (radek >= 0 && radek < static_cast<int>(v.rows.size())) prikaz.append(" ").append(v.rows[static_cast<size_t>(radek)]);
     }
     zapis_stisk(prikaz);
 }

@@ -119,10 +119,8 @@ BITMAP draw_game_screen(const Fonts& f)
     shelf(b, {panel_mista.x1 - 6, sloveso_y1 - 9, panel_mista.x2 + 6, sloveso_y2 + 9});
     shelf(b, {panel_mista.x1 - 6, spodni_ty1 - 8, panel_mista.x2 + 6, spodni_ty2 + 8});
     using enum Stisk;
-    for (auto [s, popisek] : {std::pair{jdi, "Jdi"_w}, {vezmi, "Vezmi"_w}, {poloz, "Polož"_w}, {prozkoumej, "Prozkoumej"_w},
-                              {pouzij, "Použij"_w}, {mluv, "Mluv"_w}, {pomoc, "Pomoc"_w}, {nahrat, "Nahrát"_w},
-                              {ulozit, "Uložit"_w}, {konec, "Konec"_w}})
-        button(b, f.game, tlacitko(s).obrazek, popisek);
+    for (const Tlacitko& t : tlacitka)
+        if (t.kde == Cekani::hra) button(b, f.game, t.obrazek, utf8_to_cp1250(t.popisek).c_str());
     const Obdelnik &tl_mluv = tlacitko(mluv).obrazek, &tl_pomoc = tlacitko(pomoc).obrazek;
     const Obdelnik &tl_nahrat = tlacitko(nahrat).obrazek, &tl_ulozit = tlacitko(ulozit).obrazek,
                    &tl_konec = tlacitko(konec).obrazek;

@@ -342,9 +342,8 @@ BITMAP draw_title(const Fonts& f)
 
     using enum Stisk;
     plaque(b, {titul_x1 - 18, tlacitko(titul_nova).obrazek.y1 - 16, titul_x2 + 18, tlacitko(titul_konec).obrazek.y2 + 16});
-    for (auto [s, popisek] : {std::pair{titul_nova, "Nová hra"_w}, {titul_nahrat, "Nahrát hru"_w},
-                              {titul_info, "Informace"_w}, {titul_konec, "Konec"_w}})
-        button(b, f.game, tlacitko(s).obrazek, popisek);
+    for (const Tlacitko& t : tlacitka)
+        if (t.kde == Cekani::titul) button(b, f.game, t.obrazek, utf8_to_cp1250(t.popisek).c_str());
     text(b, f.game, "v.1.0"_w, 596, 458, r_gold[9], c_outline);
     return b;
 }
