@@ -78,6 +78,14 @@ inline constexpr std::array tlacitka{
     Tlacitko{"continue", Stisk::dal, Cekani::kdekoli, cela_obrazovka},
 };
 
+// A press has one row, and a word names one press.
+static_assert([] {
+    for (size_t i = 0; i < tlacitka.size(); ++i)
+        for (size_t j = i + 1; j < tlacitka.size(); ++j)
+            if (tlacitka[i].stisk == tlacitka[j].stisk || tlacitka[i].slovo == tlacitka[j].slovo) return false;
+    return true;
+}());
+
 // The row of a press (zadne has none).
 constexpr const Tlacitko& tlacitko(Stisk s)
 {

@@ -1,6 +1,7 @@
 #include "shell/input.h"
 
 #include <algorithm>
+#include <utility>
 
 #include "platform/platform.h"
 #include "rovadedu.h"
