@@ -52,50 +52,21 @@ bool obleci(int vec)
     return true;
 }
 
-constexpr int kde_co(int m, int vec) { return m * 1000 + vec; }
-constexpr int kde_co(MistoId m, VecId vec) { return kde_co(cislo(m), cislo(vec)); }
-
-// What else changes with a spent item at a place (what it leaves in his hands is in vymeny).
-void zmeny_s_vymenou(int vec)
-{
-    switch (kde_co(act_pos, vec)) {
-    case kde_co(palouk, buchty):  // the fed wayfarer will talk once the witch has
-        misto(strz_bliz).mluv_stav = 1;
-        if (misto(carodejnice).pomoc_stav == 1) misto(palouk).mluv_stav = 1;
-        return;
-    case kde_co(rybnik, udice): misto(rybnik).pomoc_stav = 2; return;
-    case kde_co(potok, kviti):  // the girl's chain with the cross
-        misto(potok).pomoc_stav = 2;
-        retizek = 1;
-        return;
-    case kde_co(statek, tyc): misto(statek).mluv_stav = 2; return;  // the farmer has his spade handle and goes to dig
-    case kde_co(poustevna, soska): misto(poustevna).pomoc_stav = 2; return;
-    case kde_co(oaza, bryle): misto(oaza).mluv_stav = 1; return;
-    case kde_co(okraj_mesta, hrnicek_siry): misto(okraj_mesta).mluv_stav = 1; return;
-    case kde_co(svec, stribrnaky):
-        misto(svec).pomoc_stav = 1;
-        misto(svec).mluv_stav = 1;
-        return;
-    case kde_co(kovarna, mesec): misto(kovarna).mluv_stav = 1; return;
-    case kde_co(klenotnik, drahokam): misto(klenotnik).pomoc_stav = 1; return;
-    case kde_co(krejci, perla):
-        misto(krejci).pomoc_stav = 2;
-        misto(krejci).mluv_stav = 1;
-        return;
-    case kde_co(trunni_sal, truhla):  // the king has his jewels and lets him go for the dragon
-        misto(trunni_sal).pomoc_stav = 1;
-        misto(trunni_sal).mluv_stav = 1;
-        return;
-    default: return;
-    }
-}
-
 // What a spent item leaves in the hero's hands at a place, and what else changes with it.
 int32_t co_zbude(int vec)
 {
-    zmeny_s_vymenou(vec);
-    for (const Vymena& v : vymeny)
-        if (act_pos == v.kde && vec == v.vec) return cislo(v.zbude);
+    for (const Vymena& v : vymeny) {
+        if (act_pos != v.kde || vec != v.vec) continue;
+        Pozice& p = misto(v.kde);
+        if (v.pomoc_stav >= 0) p.pomoc_stav = v.pomoc_stav;
+        if (v.mluv_stav >= 0) p.mluv_stav = v.mluv_stav;
+        if (vec == buchty) {  // the fed wayfarer will talk once the witch has
+            misto(strz_bliz).mluv_stav = 1;
+            if (misto(carodejnice).pomoc_stav == 1) misto(palouk).mluv_stav = 1;
+        }
+        if (vec == kviti) retizek = 1;  // the chain with the cross is carried
+        return cislo(v.zbude);
+    }
     return 0;
 }
 

@@ -58,7 +58,8 @@ Pravidla odvod()
         r.v_rukou[cislo(vec)] = true;
     };
     for (VecId vec : {pocatecni.v_rukou, pocatecni.obuv, pocatecni.oblek}) do_rukou(vec, 1);
-    for (const Vymena& v : vymeny) do_rukou(v.zbude, opakuje_se(cislo(v.vec)) ? mnoho : 1);
+    for (const Vymena& v : vymeny)
+        if (v.zbude != VecId{}) do_rukou(v.zbude, opakuje_se(cislo(v.vec)) ? mnoho : 1);
     for (const Vyliti& v : vyliti) {
         do_rukou(v.prazdny, mnoho);
         r.kde[cislo(v.zdroj)].set(cislo(v.kde));  // the spring fresh again

@@ -11,26 +11,30 @@ struct Vybava {
 };
 inline constexpr Vybava pocatecni{VecId::noviny, VecId::drevaky, VecId::hadry};
 
-// What a spent item (one that is not a tool) leaves in his hands at a place, where it leaves any.
+// What a spent item (one that is not a tool) leaves in his hands at a place, where it leaves any, and
+// the place's hint and talk states after it (-1: as they were).
 struct Vymena {
     MistoId kde;
     VecId vec, zbude;
+    int pomoc_stav = -1, mluv_stav = -1;
 };
 inline constexpr Vymena vymeny[] = {
-    {MistoId::palouk, VecId::buchty, VecId::bryle},                    // the fed wayfarer's old glasses
+    {MistoId::palouk, VecId::buchty, VecId::bryle},                      // the fed wayfarer's old glasses
     {MistoId::u_studanky, VecId::prazdny_hrnicek, VecId::hrnicek_vody},  // filled at the forest spring
     {MistoId::u_pramene, VecId::prazdny_hrnicek, VecId::hrnicek_siry},   // filled at the hot sulphur spring
-    {MistoId::rybnik, VecId::udice, VecId::kapr},                      // a carp on the baited rod
-    {MistoId::okraj_lesa, VecId::kapr, VecId::pecinka},                // the carp roasted on the fire
-    {MistoId::potok, VecId::kviti, VecId::stribrny_retizek},           // the girl's chain for the flowers
-    {MistoId::poustevna, VecId::soska, VecId::kutna},                  // the hermit's cassock for the figurine
-    {MistoId::oaza, VecId::bryle, VecId::elixir},                      // the mage sees again
-    {MistoId::okraj_mesta, VecId::hrnicek_siry, VecId::kriz},          // the cured man's cross
-    {MistoId::kostel, VecId::kriz, VecId::kriz_posveceny},             // the cross blessed
-    {MistoId::svec, VecId::stribrnaky, VecId::strevice},               // the shoemaker's shoes
-    {MistoId::kovarna, VecId::mesec, VecId::zlate_brneni},             // the smith's golden armour
-    {MistoId::klenotnik, VecId::drahokam, VecId::stribrnaky},          // the jeweller's silver for the gem
-    {MistoId::krejci, VecId::perla, VecId::saty},                      // the tailor's red clothes for the pearl
+    {MistoId::rybnik, VecId::udice, VecId::kapr, 2},                     // a carp on the baited rod
+    {MistoId::okraj_lesa, VecId::kapr, VecId::pecinka},                  // the carp roasted on the fire
+    {MistoId::potok, VecId::kviti, VecId::stribrny_retizek, 2},          // the girl's chain for the flowers
+    {MistoId::statek, VecId::tyc, VecId{}, -1, 2},                       // the farmer goes to dig with the handle
+    {MistoId::poustevna, VecId::soska, VecId::kutna, 2},                 // the hermit's cassock for the figurine
+    {MistoId::oaza, VecId::bryle, VecId::elixir, -1, 1},                 // the mage sees again
+    {MistoId::okraj_mesta, VecId::hrnicek_siry, VecId::kriz, -1, 1},     // the cured man's cross
+    {MistoId::kostel, VecId::kriz, VecId::kriz_posveceny},               // the cross blessed
+    {MistoId::svec, VecId::stribrnaky, VecId::strevice, 1, 1},           // the shoemaker's shoes
+    {MistoId::kovarna, VecId::mesec, VecId::zlate_brneni, -1, 1},        // the smith's golden armour
+    {MistoId::klenotnik, VecId::drahokam, VecId::stribrnaky, 1},         // the jeweller's silver for the gem
+    {MistoId::krejci, VecId::perla, VecId::saty, 2, 1},                  // the tailor's red clothes for the pearl
+    {MistoId::trunni_sal, VecId::truhla, VecId{}, 1, 1},                 // the king has his jewels: on to the dragon
 };
 
 // Uses that work again and again: the cup and the elixir keep their targets and results.
