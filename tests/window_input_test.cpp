@@ -226,8 +226,8 @@ bool framed()
 TEST_F(WindowGame, OnlyThePressThatGaveTheFocusIsIgnored)
 {
     int jx, jy, vx, vy;
-    ASSERT_TRUE(clickable_in(slovesa[0].x1, 20, slovesa[0].x2, 50, jx, jy));  // Jdi
-    ASSERT_TRUE(clickable_in(slovesa[1].x1, 20, slovesa[1].x2, 50, vx, vy));  // Vezmi
+    ASSERT_TRUE(clickable_in(tlacitko(Stisk::jdi).oblast.x1, 20, tlacitko(Stisk::jdi).oblast.x2, 50, jx, jy));  // Jdi
+    ASSERT_TRUE(clickable_in(tlacitko(Stisk::vezmi).oblast.x1, 20, tlacitko(Stisk::vezmi).oblast.x2, 50, vx, vy));  // Vezmi
     using Presses = std::vector<std::pair<int, int>>;
     presses_seen.clear();
     set_press_callback(count_press);

@@ -7,6 +7,7 @@
 namespace {
 Backend chosen = Backend::window;
 const platform_detail::BackendOps* ops = &platform_detail::window_ops;
+void (*poll_observer)() = nullptr;
 volatile std::sig_atomic_t quit_signal = 0;  // a quit waiting for the pumps
 volatile std::sig_atomic_t received = 0;     // the signal that asked for it
 
@@ -107,6 +108,9 @@ void poll_mouse()
     platform_detail::poll_begins();
     ops->poll();
     platform_detail::poll_ends();
+    if (poll_observer) poll_observer();
 }
+
+void set_poll_observer(void (*observer)()) { poll_observer = observer; }
 
 uint64_t clock_ms() { return ops->now(); }
