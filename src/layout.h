@@ -1,9 +1,14 @@
-// The one layout of the screens, shared by the game, mkdata, the replay and the tests: the hit maps,
-// the rectangles the game draws into, the line pitch, the palette entries the game draws with, the
-// clickable colour and the probe that looks for it, and where the pictures put their buttons. The
-// pictures decide where a click can happen at all (the clickable colour under the pointer); the hit
-// maps decide what a click at a position means.
+// The one layout of the screens, shared by the game, mkdata, the replay and the tests: the presses
+// and their hit maps, the rectangles the game draws into, the line pitch, the palette entries the
+// game draws with, the clickable colour and the probe that looks for it, and where the pictures put
+// their buttons. The pictures decide where a click can happen at all (the clickable colour under the
+// pointer); the hit maps decide what a click at a position means.
 #pragma once
+
+#include <array>
+#include <cstdint>
+#include <cstdlib>
+#include <string_view>
 
 #include "platform/platform.h"
 
@@ -12,55 +17,97 @@ struct Obdelnik {
     constexpr bool obsahuje(int x, int y) const { return x >= x1 && x <= x2 && y >= y1 && y <= y2; }
 };
 
-// ---- Title screen: decided by y alone -------------------------------------------------------------
+// ---- The presses the game acts on --------------------------------------------------------------------
+// One row for each: its word in the replay's scripts (which the recorder writes), the press, what
+// waits for it, where on the screen a press means it, and where the picture puts its button. What
+// waits tests its rows in this order and the first whose area holds the pointer wins. A press lands
+// at all only where the clickable colour is under the pointer (the probe below): a press named in
+// another way than by the pointer, by the replay's script or one day a key, is the pointer brought to
+// a clickable pixel of its area and pressed there (shell/input.h).
 
-enum class TitulniVolba { nova_hra, nahrat, informace, konec };
+enum class Stisk : uint8_t {
+    zadne,  // a click on nothing, which nothing acts on
+    titul_nova, titul_nahrat, titul_info, titul_konec,
+    nahrat, ulozit, konec, pomoc, mluv, jdi, vezmi, poloz, prozkoumej, pouzij,
+    ano, ne,  // the quit confirmation
+    zpet,     // the button of the load-error and the save-error popup
+    volba,    // a row of the choice popup: which one, the popup's rows tell
+    dal,      // anywhere, clickable or not: the information and victory screens
+};
+// What waits for a press; nic is a pass that takes none.
+enum class Cekani : uint8_t { nic, titul, hra, konec, chyba, volba, kdekoli };
 
-inline constexpr int titul_nova_y1 = 251, titul_nova_y2 = 279;
-inline constexpr int titul_nahrat_y1 = 293, titul_nahrat_y2 = 317;
-inline constexpr int titul_info_y1 = 329, titul_info_y2 = 351;
+struct Tlacitko {
+    std::string_view slovo;
+    Stisk stisk;
+    Cekani kde;
+    Obdelnik oblast;                 // where a press means it, unless an earlier row of its wait has it
+    Obdelnik obrazek{0, 0, -1, -1};  // the pointer area of its button in the picture, if it has one
+    std::string_view popisek = {};   // the button's label, UTF-8, as the picture writes it
+};
 
-constexpr TitulniVolba titul_hit(int y)
+inline constexpr Obdelnik cela_obrazovka{0, 0, SCREEN_W - 1, SCREEN_H - 1};
+// The buttons' pictures: the title's menu, and the game screen's verb row and bottom band.
+inline constexpr int titul_x1 = 240, titul_x2 = 399;
+inline constexpr int sloveso_y1 = 24, sloveso_y2 = 46;
+inline constexpr int spodni_ty1 = 443, spodni_ty2 = 467;
+
+inline constexpr std::array tlacitka{
+    // The title: decided by y alone, the rest of the screen is Quit.
+    Tlacitko{"title new", Stisk::titul_nova, Cekani::titul, {0, 251, 639, 279}, {titul_x1, 257, titul_x2, 279}, "Nová hra"},
+    Tlacitko{"title load", Stisk::titul_nahrat, Cekani::titul, {0, 293, 639, 317}, {titul_x1, 294, titul_x2, 316}, "Nahrát hru"},
+    Tlacitko{"title info", Stisk::titul_info, Cekani::titul, {0, 329, 639, 351}, {titul_x1, 329, titul_x2, 351}, "Informace"},
+    Tlacitko{"title quit", Stisk::titul_konec, Cekani::titul, cela_obrazovka, {titul_x1, 365, titul_x2, 387}, "Konec"},
+    // The game screen: the bottom band, the talk band, and the verbs by x anywhere outside the two.
+    Tlacitko{"load", Stisk::nahrat, Cekani::hra, {71, 442, 141, 468}, {71, spodni_ty1, 141, spodni_ty2}, "Nahrát"},
+    Tlacitko{"save", Stisk::ulozit, Cekani::hra, {231, 442, 289, 468}, {231, spodni_ty1, 289, spodni_ty2}, "Uložit"},
+    Tlacitko{"quit", Stisk::konec, Cekani::hra, {0, 442, 639, 468}, {381, spodni_ty1, 447, spodni_ty2}, "Konec"},
+    Tlacitko{"hint", Stisk::pomoc, Cekani::hra, {294, 60, 356, 73}, {294, 60, 356, 73}, "Pomoc"},
+    Tlacitko{"talk", Stisk::mluv, Cekani::hra, {0, 60, 639, 73}, {220, 60, 284, 73}, "Mluv"},
+    Tlacitko{"go", Stisk::jdi, Cekani::hra, {28, 0, 63, 479}, {28, sloveso_y1, 63, sloveso_y2}, "Jdi"},
+    Tlacitko{"take", Stisk::vezmi, Cekani::hra, {88, 0, 146, 479}, {88, sloveso_y1, 146, sloveso_y2}, "Vezmi"},
+    Tlacitko{"drop", Stisk::poloz, Cekani::hra, {172, 0, 231, 479}, {172, sloveso_y1, 231, sloveso_y2}, "Polož"},
+    Tlacitko{"examine", Stisk::prozkoumej, Cekani::hra, {257, 0, 380, 479}, {257, sloveso_y1, 380, sloveso_y2}, "Prozkoumej"},
+    Tlacitko{"use", Stisk::pouzij, Cekani::hra, {404, 0, 475, 479}, {404, sloveso_y1, 475, sloveso_y2}, "Použij"},
+    // The quit confirmation, its pictures as placed: x up to 242 confirms, the rest of the range refuses.
+    Tlacitko{"yes", Stisk::ano, Cekani::konec, {176, 0, 242, 479}, {190, 253, 236, 277}, "Ano"},
+    Tlacitko{"no", Stisk::ne, Cekani::konec, cela_obrazovka, {271, 253, 317, 277}, "Ne"},
+    // The error popups' one button, and the choice popup's rows: any clickable pixel in the range.
+    Tlacitko{"ok", Stisk::zpet, Cekani::chyba, cela_obrazovka, {0, 0, -1, -1}, "Zpět"},
+    Tlacitko{"choose", Stisk::volba, Cekani::volba, cela_obrazovka},
+    Tlacitko{"continue", Stisk::dal, Cekani::kdekoli, cela_obrazovka},
+};
+
+// A press has one row, and a word names one press.
+static_assert([] {
+    for (size_t i = 0; i < tlacitka.size(); ++i)
+        for (size_t j = i + 1; j < tlacitka.size(); ++j)
+            if (tlacitka[i].stisk == tlacitka[j].stisk || tlacitka[i].slovo == tlacitka[j].slovo) return false;
+    return true;
+}());
+
+// The row of a press (zadne has none).
+constexpr const Tlacitko& tlacitko(Stisk s)
 {
-    if (y >= titul_nova_y1 && y <= titul_nova_y2) return TitulniVolba::nova_hra;
-    if (y >= titul_nahrat_y1 && y <= titul_nahrat_y2) return TitulniVolba::nahrat;
-    if (y >= titul_info_y1 && y <= titul_info_y2) return TitulniVolba::informace;
-    return TitulniVolba::konec;
+    for (const Tlacitko& t : tlacitka)
+        if (t.stisk == s) return t;
+    std::abort();
 }
 
-// ---- Game screen: tested in this order, the first match wins ---------------------------------------
-
-enum class HerniTlacitko { zadne, nahrat, ulozit, konec, pomoc, mluv, jdi, vezmi, poloz, prozkoumej, pouzij };
-
-inline constexpr int spodni_y1 = 442, spodni_y2 = 468;   // Load, Save, Quit
-inline constexpr int mluv_y1 = 60, mluv_y2 = 73;         // Talk, Hint
-inline constexpr int nahrat_x1 = 71, nahrat_x2 = 141;
-inline constexpr int ulozit_x1 = 231, ulozit_x2 = 289;
-inline constexpr int pomoc_x1 = 294, pomoc_x2 = 356;
-
-struct Sloupec {
-    int x1, x2;
-    HerniTlacitko tlacitko;
-};
-// The verb buttons, matched by x anywhere outside the two bands above.
-inline constexpr Sloupec slovesa[] = {
-    {28, 63, HerniTlacitko::jdi},         {88, 146, HerniTlacitko::vezmi},
-    {172, 231, HerniTlacitko::poloz},     {257, 380, HerniTlacitko::prozkoumej},
-    {404, 475, HerniTlacitko::pouzij},
-};
-
-constexpr HerniTlacitko herni_hit(int x, int y)
+// The row a script's word names, or nullptr.
+constexpr const Tlacitko* podle_slova(std::string_view slovo)
 {
-    if (y >= spodni_y1 && y <= spodni_y2) {
-        if (x >= nahrat_x1 && x <= nahrat_x2) return HerniTlacitko::nahrat;
-        if (x >= ulozit_x1 && x <= ulozit_x2) return HerniTlacitko::ulozit;
-        return HerniTlacitko::konec;
-    }
-    if (y >= mluv_y1 && y <= mluv_y2)
-        return (x >= pomoc_x1 && x <= pomoc_x2) ? HerniTlacitko::pomoc : HerniTlacitko::mluv;
-    for (const auto& s : slovesa)
-        if (x >= s.x1 && x <= s.x2) return s.tlacitko;
-    return HerniTlacitko::zadne;
+    for (const Tlacitko& t : tlacitka)
+        if (t.slovo == slovo) return &t;
+    return nullptr;
+}
+
+// What a press at (x, y) means to what waits in kde.
+constexpr Stisk stisk_pod(Cekani kde, int x, int y)
+{
+    for (const Tlacitko& t : tlacitka)
+        if (t.kde == kde && t.oblast.obsahuje(x, y)) return t.stisk;
+    return Stisk::zadne;
 }
 
 // ---- Popups: where they stand, where the pointer starts and what it is confined to -----------------
@@ -74,8 +121,6 @@ inline constexpr Popup popup_konec{154, 190, 204, 270, {183, 253, 319, 277}};
 inline constexpr Popup popup_chyba_load{220, 190, 270, 270, {249, 253, 379, 277}};
 inline constexpr Popup popup_chyba_save{154, 190, 204, 270, {183, 253, 319, 277}};
 inline constexpr int popup_w = 200, popup_h = 100;
-// In the quit confirmation, x up to here confirms; the rest of the range refuses.
-inline constexpr int konec_ano_x1 = 176, konec_ano_x2 = 242;
 
 // ---- The areas the game draws into: colour 0 inside, frames just outside ---------------------------
 
@@ -111,33 +156,8 @@ inline bool klik_pod(const BITMAP* b, int x, int y)
     return false;
 }
 
-// ---- Where the pictures put their buttons ----------------------------------------------------------
-// The pointer area of each, in screen coordinates (a picture drawn elsewhere, the popups, is offset
-// by its place); these rectangles say where a click can happen at all. docs/datafile.md lists them.
-// Title (object 3): the menu's y bands, the x extents our own.
-
-inline constexpr int titul_x1 = 240, titul_x2 = 399;
-inline constexpr Obdelnik titul_nova{titul_x1, 257, titul_x2, 279};
-inline constexpr Obdelnik titul_nahrat{titul_x1, 294, titul_x2, 316};
-inline constexpr Obdelnik titul_info{titul_x1, 329, titul_x2, 351};
-inline constexpr Obdelnik titul_konec{titul_x1, 365, titul_x2, 387};
-
-// Game screen (object 8).
-inline constexpr int sloveso_y1 = 24, sloveso_y2 = 46;  // the verb row, above the talk band
-inline constexpr Obdelnik tl_jdi{slovesa[0].x1, sloveso_y1, slovesa[0].x2, sloveso_y2};
-inline constexpr Obdelnik tl_vezmi{slovesa[1].x1, sloveso_y1, slovesa[1].x2, sloveso_y2};
-inline constexpr Obdelnik tl_poloz{slovesa[2].x1, sloveso_y1, slovesa[2].x2, sloveso_y2};
-inline constexpr Obdelnik tl_prozkoumej{slovesa[3].x1, sloveso_y1, slovesa[3].x2, sloveso_y2};
-inline constexpr Obdelnik tl_pouzij{slovesa[4].x1, sloveso_y1, slovesa[4].x2, sloveso_y2};
-inline constexpr Obdelnik tl_mluv{220, mluv_y1, 284, mluv_y2};
-inline constexpr Obdelnik tl_pomoc{pomoc_x1, mluv_y1, pomoc_x2, mluv_y2};
-inline constexpr int spodni_ty1 = 443, spodni_ty2 = 467;  // inside the bottom band 442-468
-inline constexpr Obdelnik tl_nahrat{nahrat_x1, spodni_ty1, nahrat_x2, spodni_ty2};
-inline constexpr Obdelnik tl_ulozit{ulozit_x1, spodni_ty1, ulozit_x2, spodni_ty2};
-inline constexpr Obdelnik tl_konec{381, spodni_ty1, 447, spodni_ty2};
-
-// Popups (objects 5, 0, 1), in screen coordinates as placed.
-inline constexpr Obdelnik konec_ano{190, 253, 236, 277};  // within the confirming area 183-242
-inline constexpr Obdelnik konec_ne{271, 253, 317, 277};   // within the refusing area 243-319
+// ---- Where the error popups put their button --------------------------------------------------------
+// In screen coordinates as placed (objects 0 and 1); the other buttons' pictures are in their rows
+// above. docs/datafile.md lists them all.
 inline constexpr Obdelnik chyba_load_tl{262, 253, 377, 277};
 inline constexpr Obdelnik chyba_save_tl{196, 253, 311, 277};

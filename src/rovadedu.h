@@ -5,6 +5,7 @@
 #include <array>
 #include <cstdint>
 #include <span>
+#include <string>
 #include <vector>
 
 #include "format/cp1250.h"
@@ -128,6 +129,7 @@ void play_game();           // one game, until Quit, an ending or Load
 void konec_fce();           // the quit confirmation
 void print_ukon();          // the action counter
 void pis_text(Text text);   // a message typed into the text window
+const std::string& posledni_text();  // what the text window shows now, UTF-8 (empty once cleared)
 void print_popis();         // the location panel: the description and what lies here
 void u_sebe();              // the inventory panel
 
@@ -161,8 +163,9 @@ void view_outro();  // the victory screen and the score, until the button is pre
 
 void save_game();  // the game into save.ulo; the save-error popup when it cannot be written
 // Picks the game Load takes, the kept game or save.ulo, asking through the choice popup when both can
-// be loaded; false when neither can. The world is left as it is.
-bool vyber_hru();
+// be loaded; false when neither can. On the game screen the kept game is the game being played, so
+// there Load needs the player's save (ze_hry). The world is left as it is.
+bool vyber_hru(bool ze_hry = false);
 // 1 when the game picked (by vyber_hru before, else now) has been put into the world; 0 after the
 // load-error popup.
 int load_game();

@@ -137,6 +137,7 @@ struct Placed {
     int room;  // the pixels it may take
 };
 constexpr int sirka(const Obdelnik& r) { return r.x2 - r.x1 + 1; }
+constexpr int sirka(Stisk s) { return sirka(tlacitko(s).obrazek); }  // of the press's button
 
 // The words mkdata paints, each with the room its place gives it: a button's inside, a popup's
 // width within its borders, the screen across.
@@ -144,18 +145,20 @@ std::vector<Placed> painted_words()
 {
     const int popup = popup_w - 8;
     return {
-        {"titul_pruh", en::titul_pruh, 620}, {"titul_nova", en::titul_nova, sirka(titul_nova) - 4},
-        {"titul_nahrat", en::titul_nahrat, sirka(titul_nahrat) - 4}, {"titul_info", en::titul_info, sirka(titul_info) - 4},
-        {"titul_konec", en::titul_konec, sirka(titul_konec) - 4}, {"tl_jdi", en::tl_jdi, sirka(tl_jdi) - 4},
-        {"tl_vezmi", en::tl_vezmi, sirka(tl_vezmi) - 4}, {"tl_poloz", en::tl_poloz, sirka(tl_poloz) - 4},
-        {"tl_prozkoumej", en::tl_prozkoumej, sirka(tl_prozkoumej) - 4}, {"tl_pouzij", en::tl_pouzij, sirka(tl_pouzij) - 4},
-        {"tl_mluv", en::tl_mluv, sirka(tl_mluv) - 4}, {"tl_pomoc", en::tl_pomoc, sirka(tl_pomoc) - 4},
-        {"tl_nahrat", en::tl_nahrat, sirka(tl_nahrat) - 4}, {"tl_ulozit", en::tl_ulozit, sirka(tl_ulozit) - 4},
-        {"tl_konec", en::tl_konec, sirka(tl_konec) - 4}, {"mas_u_sebe", en::mas_u_sebe, sirka(panel_veci)},
+        {"titul_pruh", en::titul_pruh, 620}, {"titul_nova", en::titul_nova, sirka(Stisk::titul_nova) - 4},
+        {"titul_nahrat", en::titul_nahrat, sirka(Stisk::titul_nahrat) - 4},
+        {"titul_info", en::titul_info, sirka(Stisk::titul_info) - 4},
+        {"titul_konec", en::titul_konec, sirka(Stisk::titul_konec) - 4}, {"tl_jdi", en::tl_jdi, sirka(Stisk::jdi) - 4},
+        {"tl_vezmi", en::tl_vezmi, sirka(Stisk::vezmi) - 4}, {"tl_poloz", en::tl_poloz, sirka(Stisk::poloz) - 4},
+        {"tl_prozkoumej", en::tl_prozkoumej, sirka(Stisk::prozkoumej) - 4},
+        {"tl_pouzij", en::tl_pouzij, sirka(Stisk::pouzij) - 4},
+        {"tl_mluv", en::tl_mluv, sirka(Stisk::mluv) - 4}, {"tl_pomoc", en::tl_pomoc, sirka(Stisk::pomoc) - 4},
+        {"tl_nahrat", en::tl_nahrat, sirka(Stisk::nahrat) - 4}, {"tl_ulozit", en::tl_ulozit, sirka(Stisk::ulozit) - 4},
+        {"tl_konec", en::tl_konec, sirka(Stisk::konec) - 4}, {"mas_u_sebe", en::mas_u_sebe, sirka(panel_veci)},
         // Right-aligned before the counter, clear of the Quit button's frame and gap.
-        {"ukony", en::ukony, pocitadlo.x1 - 10 - (tl_konec.x2 + 12)},
+        {"ukony", en::ukony, pocitadlo.x1 - 10 - (tlacitko(Stisk::konec).obrazek.x2 + 12)},
         {"konec_nadpis", en::konec_nadpis, popup}, {"konec_otazka", en::konec_otazka, popup},
-        {"konec_ano", en::konec_ano, sirka(konec_ano) - 4}, {"konec_ne", en::konec_ne, sirka(konec_ne) - 4},
+        {"konec_ano", en::konec_ano, sirka(Stisk::ano) - 4}, {"konec_ne", en::konec_ne, sirka(Stisk::ne) - 4},
         {"chyba_nadpis", en::chyba_nadpis, popup}, {"chyba_load", en::chyba_load, popup},
         {"chyba_save", en::chyba_save, popup}, {"chyba_zpet", en::chyba_zpet, sirka(chyba_save_tl) - 4},
     };

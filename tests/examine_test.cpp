@@ -11,7 +11,6 @@
 #include "platform/trace.h"
 #include "rovadedu.h"
 #include "screen/panels.h"
-#include "screen/text_window.h"
 #include "game_fixture.h"
 
 namespace {

@@ -150,9 +150,9 @@ TEST_F(PipeInstead, OfTheSaveShowsTheLoadError)
 {
     pipe_at("save.ulo");
     std::string t;
-    // From the game screen the pipe is passed over for the one game there is, the kept one.
-    EXPECT_EQ(play("title load\nok\nexpect screen title\ntitle new\ngo\nchoose 0\nexpect pos 2\nload\n"
-                   "expect screen game\nexpect pos 2\nexpect ukony 1\nquit\nyes\ntitle quit\nexpect exit 0\n",
+    // From the game screen the refused load keeps the game being played.
+    EXPECT_EQ(play("title load\nok\nexpect screen title\ntitle new\nexpect pos 1\nload\nok\nexpect screen game\n"
+                   "expect pos 1\nquit\nyes\ntitle quit\nexpect exit 0\n",
                    t),
               0)
         << t;

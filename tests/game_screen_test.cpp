@@ -12,7 +12,6 @@
 #include "shell/lines.h"
 #include "screen/panels.h"
 #include "actions/talk.h"
-#include "screen/text_window.h"
 #include "format/datafile.h"
 #include "game_fixture.h"
 

@@ -7,7 +7,6 @@
 
 #include "platform/platform.h"
 #include "rovadedu.h"
-#include "screen/text_window.h"
 #include "game_fixture.h"
 
 namespace {

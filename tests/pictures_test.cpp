@@ -60,6 +60,9 @@ void check_hit_map(const BITMAP& screen, const Obdelnik& range, const std::vecto
     for (size_t i = 0; i < buttons.size(); ++i) EXPECT_GT(clickable[i], 0) << buttons[i].name;
 }
 
+// Where the picture puts a press's button.
+const Obdelnik& obr(Stisk s) { return tlacitko(s).obrazek; }
+
 BITMAP with_popup(int background, int popup, const Popup& where)
 {
     BITMAP s = *dat().bitmap(background);
@@ -74,31 +77,31 @@ double luminance(RGB c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 
 TEST(Pictures, TitleHitMap)
 {
-    auto t = [](TitulniVolba v) { return static_cast<int>(v); };
+    auto t = [](Stisk v) { return static_cast<int>(v); };
     check_hit_map(*dat().bitmap(obj_titul), {0, 0, 639, 479},
-                  {{"Nová hra", titul_nova, t(TitulniVolba::nova_hra)},
-                   {"Nahrát hru", titul_nahrat, t(TitulniVolba::nahrat)},
-                   {"Informace", titul_info, t(TitulniVolba::informace)},
-                   {"Konec", titul_konec, t(TitulniVolba::konec)}},
-                  [&](int, int y) { return t(titul_hit(y)); });
+                  {{"Nová hra", obr(Stisk::titul_nova), t(Stisk::titul_nova)},
+                   {"Nahrát hru", obr(Stisk::titul_nahrat), t(Stisk::titul_nahrat)},
+                   {"Informace", obr(Stisk::titul_info), t(Stisk::titul_info)},
+                   {"Konec", obr(Stisk::titul_konec), t(Stisk::titul_konec)}},
+                  [&](int, int y) { return t(stisk_pod(Cekani::titul, 0, y)); });
 }
 
 TEST(Pictures, GameScreenHitMap)
 {
-    auto t = [](HerniTlacitko v) { return static_cast<int>(v); };
-    using H = HerniTlacitko;
+    auto t = [](Stisk v) { return static_cast<int>(v); };
+    using H = Stisk;
     check_hit_map(*dat().bitmap(obj_hra), {0, 0, 639, 479},
-                  {{"Jdi", tl_jdi, t(H::jdi)},
-                   {"Vezmi", tl_vezmi, t(H::vezmi)},
-                   {"Polož", tl_poloz, t(H::poloz)},
-                   {"Prozkoumej", tl_prozkoumej, t(H::prozkoumej)},
-                   {"Použij", tl_pouzij, t(H::pouzij)},
-                   {"Mluv", tl_mluv, t(H::mluv)},
-                   {"Pomoc", tl_pomoc, t(H::pomoc)},
-                   {"Nahrát", tl_nahrat, t(H::nahrat)},
-                   {"Uložit", tl_ulozit, t(H::ulozit)},
-                   {"Konec", tl_konec, t(H::konec)}},
-                  [&](int x, int y) { return t(herni_hit(x, y)); });
+                  {{"Jdi", obr(H::jdi), t(H::jdi)},
+                   {"Vezmi", obr(H::vezmi), t(H::vezmi)},
+                   {"Polož", obr(H::poloz), t(H::poloz)},
+                   {"Prozkoumej", obr(H::prozkoumej), t(H::prozkoumej)},
+                   {"Použij", obr(H::pouzij), t(H::pouzij)},
+                   {"Mluv", obr(H::mluv), t(H::mluv)},
+                   {"Pomoc", obr(H::pomoc), t(H::pomoc)},
+                   {"Nahrát", obr(H::nahrat), t(H::nahrat)},
+                   {"Uložit", obr(H::ulozit), t(H::ulozit)},
+                   {"Konec", obr(H::konec), t(H::konec)}},
+                  [&](int x, int y) { return t(stisk_pod(Cekani::hra, x, y)); });
 }
 
 TEST(Pictures, QuitConfirmationHitMap)
@@ -106,9 +109,9 @@ TEST(Pictures, QuitConfirmationHitMap)
     // Drawn over the game screen; the pointer is confined to the popup's range.
     enum { ano, ne };
     BITMAP s = with_popup(obj_hra, obj_konec, popup_konec);
-    check_hit_map(s, popup_konec.rozsah, {{"Ano", konec_ano, ano}, {"Ne", konec_ne, ne}},
-                  [](int x, int) { return x >= konec_ano_x1 && x <= konec_ano_x2 ? ano : ne; });
-    EXPECT_TRUE(konec_ano.obsahuje(popup_konec.mys_x, popup_konec.mys_y)) << "the pointer starts on Ano";
+    check_hit_map(s, popup_konec.rozsah, {{"Ano", obr(Stisk::ano), ano}, {"Ne", obr(Stisk::ne), ne}},
+                  [](int x, int y) { return stisk_pod(Cekani::konec, x, y) == Stisk::ano ? ano : ne; });
+    EXPECT_TRUE(obr(Stisk::ano).obsahuje(popup_konec.mys_x, popup_konec.mys_y)) << "the pointer starts on Ano";
 }
 
 TEST(Pictures, ErrorPopupsHitMap)
@@ -124,13 +127,15 @@ TEST(Pictures, ErrorPopupsHitMap)
 
 TEST(Pictures, ClickableAreasLieWithinTheHitMapBands)
 {
-    for (const Obdelnik& a : {titul_nova, titul_nahrat, titul_info})
-        EXPECT_EQ(titul_hit(a.y1), titul_hit(a.y2));
-    EXPECT_GT(titul_konec.y1, titul_info_y2);
-    for (const Obdelnik& a : {tl_jdi, tl_vezmi, tl_poloz, tl_prozkoumej, tl_pouzij}) EXPECT_LT(a.y2, mluv_y1);
-    EXPECT_LT(tl_mluv.x2, pomoc_x1);
-    EXPECT_GT(tl_konec.x1, ulozit_x2);
-    for (const Obdelnik& a : {konec_ano, konec_ne, chyba_save_tl})
+    using enum Stisk;
+    for (const Obdelnik& a : {obr(titul_nova), obr(titul_nahrat), obr(titul_info)})
+        EXPECT_EQ(stisk_pod(Cekani::titul, 0, a.y1), stisk_pod(Cekani::titul, 0, a.y2));
+    EXPECT_GT(obr(titul_konec).y1, tlacitko(titul_info).oblast.y2);
+    for (const Obdelnik& a : {obr(jdi), obr(vezmi), obr(poloz), obr(prozkoumej), obr(pouzij)})
+        EXPECT_LT(a.y2, tlacitko(mluv).oblast.y1);
+    EXPECT_LT(obr(mluv).x2, tlacitko(pomoc).oblast.x1);
+    EXPECT_GT(obr(konec).x1, tlacitko(ulozit).oblast.x2);
+    for (const Obdelnik& a : {obr(ano), obr(ne), chyba_save_tl})
         EXPECT_TRUE(popup_konec.rozsah.obsahuje(a.x1, a.y1) && popup_konec.rozsah.obsahuje(a.x2, a.y2));
     EXPECT_TRUE(popup_chyba_load.rozsah.obsahuje(chyba_load_tl.x1, chyba_load_tl.y1) &&
                 popup_chyba_load.rozsah.obsahuje(chyba_load_tl.x2, chyba_load_tl.y2));
@@ -324,11 +329,12 @@ TEST(Pictures, LabelsFitTheirButtons)
         const char* text;
         Obdelnik a;
     };
-    for (const L& l : {L{"Nová hra"_w, titul_nova}, L{"Nahrát hru"_w, titul_nahrat}, L{"Informace"_w, titul_info},
-                       L{"Konec"_w, titul_konec}, L{"Jdi"_w, tl_jdi}, L{"Vezmi"_w, tl_vezmi}, L{"Polož"_w, tl_poloz},
-                       L{"Prozkoumej"_w, tl_prozkoumej}, L{"Použij"_w, tl_pouzij}, L{"Mluv"_w, tl_mluv},
-                       L{"Pomoc"_w, tl_pomoc}, L{"Nahrát"_w, tl_nahrat}, L{"Uložit"_w, tl_ulozit},
-                       L{"Konec"_w, tl_konec}, L{"Ano"_w, konec_ano}, L{"Ne"_w, konec_ne},
-                       L{"Zpět"_w, chyba_load_tl}})
+    using enum Stisk;
+    for (const L& l : {L{"Nová hra"_w, obr(titul_nova)}, L{"Nahrát hru"_w, obr(titul_nahrat)},
+                       L{"Informace"_w, obr(titul_info)}, L{"Konec"_w, obr(titul_konec)}, L{"Jdi"_w, obr(jdi)},
+                       L{"Vezmi"_w, obr(vezmi)}, L{"Polož"_w, obr(poloz)}, L{"Prozkoumej"_w, obr(prozkoumej)},
+                       L{"Použij"_w, obr(pouzij)}, L{"Mluv"_w, obr(mluv)}, L{"Pomoc"_w, obr(pomoc)},
+                       L{"Nahrát"_w, obr(nahrat)}, L{"Uložit"_w, obr(ulozit)}, L{"Konec"_w, obr(konec)},
+                       L{"Ano"_w, obr(ano)}, L{"Ne"_w, obr(ne)}, L{"Zpět"_w, chyba_load_tl}})
         EXPECT_LE(width(l.text) + 4, l.a.x2 - l.a.x1 + 1) << cp1250_to_utf8(l.text);
 }

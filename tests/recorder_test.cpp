@@ -12,7 +12,7 @@
 #include "child.h"
 #include "game_fixture.h"
 #include "platform/settings.h"
-#include "replay/recorder.h"
+#include "shell/recorder.h"
 #include "replay/replay.h"
 
 #include <sys/stat.h>

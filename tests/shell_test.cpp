@@ -17,7 +17,6 @@
 #include "replay/script.h"
 #include "rovadedu.h"
 #include "layout.h"
-#include "screen/text_window.h"
 #include "game_fixture.h"
 #include "shell/shell.h"
 
@@ -317,7 +316,7 @@ void late_hand()
     const BITMAP* title = data->bitmap(obj_titul);
     for (int y = 0; y < SCREEN_H; ++y)
         for (int x = 0; x < SCREEN_W; ++x)
-            if (titul_hit(y) == TitulniVolba::konec && klik_pod(title, x, y)) {
+            if (stisk_pod(Cekani::titul, x, y) == Stisk::titul_konec && klik_pod(title, x, y)) {
                 headless::set_mouse(x, y, 0);  // whatever the replay still holds comes up first
                 if (late_press_step++ == 0) headless::set_mouse(x, y, 1);
                 return;

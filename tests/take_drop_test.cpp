@@ -10,7 +10,6 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "rovadedu.h"
-#include "screen/text_window.h"
 #include "game_fixture.h"
 
 namespace {

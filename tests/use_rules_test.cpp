@@ -10,7 +10,6 @@
 #include "platform/trace.h"
 #include "rovadedu.h"
 #include "shell/lines.h"
-#include "screen/text_window.h"
 #include "shell/shell.h"
 #include "game_fixture.h"
 

@@ -11,7 +11,6 @@
 #include "platform/trace.h"
 #include "rovadedu.h"
 #include "shell/lines.h"
-#include "screen/text_window.h"
 #include "game_fixture.h"
 
 namespace {

@@ -14,7 +14,6 @@
 #include "rovadedu.h"
 #include "save/save_file.h"
 #include "shell/lines.h"
-#include "screen/text_window.h"
 #include "shell/shell.h"
 #include "game_fixture.h"
 

@@ -116,7 +116,7 @@ void x_pointer_to(const XGeometry& g, int gx, int gy)
 TEST_F(WindowGame, APressThatComesWithItsMotionCountsOnTheButton)
 {
     int bx, by;
-    ASSERT_TRUE(clickable_in(slovesa[0].x1, 20, slovesa[0].x2, 50, bx, by));  // Jdi
+    ASSERT_TRUE(clickable_in(tlacitko(Stisk::jdi).oblast.x1, 20, tlacitko(Stisk::jdi).oblast.x2, 50, bx, by));  // Jdi
     struct Case {
         const char* what;
         bool release;
@@ -137,7 +137,7 @@ TEST_F(WindowGame, APressThatComesWithItsMotionCountsOnTheButton)
             if (i == 0) {
                 EXPECT_TRUE(mouse_is_click) << "probed at the press, not 100 ms later";
                 EXPECT_EQ(mouse_sprite(), mouse_bitm2);
-                EXPECT_EQ(herni_hit(mouse_x, mouse_y), HerniTlacitko::jdi);
+                EXPECT_EQ(stisk_pod(Cekani::hra, mouse_x, mouse_y), Stisk::jdi);
             }
             if (mouse_b & 1) ++down;
         }
@@ -226,8 +226,8 @@ bool framed()
 TEST_F(WindowGame, OnlyThePressThatGaveTheFocusIsIgnored)
 {
     int jx, jy, vx, vy;
-    ASSERT_TRUE(clickable_in(slovesa[0].x1, 20, slovesa[0].x2, 50, jx, jy));  // Jdi
-    ASSERT_TRUE(clickable_in(slovesa[1].x1, 20, slovesa[1].x2, 50, vx, vy));  // Vezmi
+    ASSERT_TRUE(clickable_in(tlacitko(Stisk::jdi).oblast.x1, 20, tlacitko(Stisk::jdi).oblast.x2, 50, jx, jy));  // Jdi
+    ASSERT_TRUE(clickable_in(tlacitko(Stisk::vezmi).oblast.x1, 20, tlacitko(Stisk::vezmi).oblast.x2, 50, vx, vy));  // Vezmi
     using Presses = std::vector<std::pair<int, int>>;
     presses_seen.clear();
     set_press_callback(count_press);
@@ -313,7 +313,8 @@ TEST_F(WindowGame, TheWindowIsNeverSmallerThan640x480)
 TEST_F(WindowGame, FullscreenAndBackKeepClicksOnTheirButtons)
 {
     int bx, by;
-    ASSERT_TRUE(clickable_in(nahrat_x1, spodni_y1, nahrat_x2, spodni_y2, bx, by));
+    const Obdelnik& load = tlacitko(Stisk::nahrat).oblast;
+    ASSERT_TRUE(clickable_in(load.x1, load.y1, load.x2, load.y2, bx, by));
     for (const char* stage : {"fullscreen", "windowed again"}) {
         SCOPED_TRACE(stage);
         SDL_Event e{};
@@ -342,7 +343,7 @@ TEST_F(WindowGame, FullscreenAndBackKeepClicksOnTheirButtons)
         EXPECT_EQ(mouse_x, bx);
         EXPECT_EQ(mouse_y, by);
         EXPECT_EQ(mouse_is_click, -1) << "the pointer is on the Load button";
-        EXPECT_EQ(herni_hit(mouse_x, mouse_y), HerniTlacitko::nahrat);
+        EXPECT_EQ(stisk_pod(Cekani::hra, mouse_x, mouse_y), Stisk::nahrat);
     }
 }
 
@@ -370,7 +371,7 @@ TEST_F(WindowGame, TheSystemDrawsThePointerAndMovingItPresentsNothing)
 
     // Over the game screen and onto a button and off again: the cursor changes, no frame is presented.
     int bx, by;
-    ASSERT_TRUE(clickable_in(slovesa[0].x1, 20, slovesa[0].x2, 50, bx, by));
+    ASSERT_TRUE(clickable_in(tlacitko(Stisk::jdi).oblast.x1, 20, tlacitko(Stisk::jdi).oblast.x2, 50, bx, by));
     const uint64_t frames = platform_detail::window::frames_presented();
     const std::vector<uint32_t> plain = image;
     bool switched = false;

@@ -5,11 +5,9 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "format/datafile.h"
-#include "replay/recorder.h"
+#include "shell/input.h"
 
 namespace {
-OtevrenaVolba otevrena;
-
 constexpr int stred_x = 255;           // both forms stand centred on it
 constexpr int pruh_w = 150;            // the title strip picture
 constexpr int radky_od = 46;           // top of row 0's text inside the popup
@@ -44,25 +42,24 @@ BitmapPtr nakresli(Text nadpis, const std::vector<Text>& radky, const Rozmer& r,
     return b;
 }
 
-// The registry describes the popup only while it waits; it is emptied however the wait ends.
+// The input knows the popup only while it waits; it forgets it however the wait ends.
 struct Zapis {
     Zapis(Text nadpis, const std::vector<Text>& radky, const Rozmer& r, int y0)
     {
-        otevrena = {r.x0, y0, r.w, y0 + radky_od, rozestup, {}};
+        OtevrenaVolba otevrena{r.x0, y0, r.w, y0 + radky_od, rozestup, {}};
         std::string t = "popup " + cp1250_to_utf8(nadpis) + ":";
         for (size_t k = 0; k < radky.size(); ++k) {
             otevrena.rows.push_back(cp1250_to_utf8(radky[k]));
             t += (k ? " | " : " ") + otevrena.rows.back();
         }
+        otevri_volbu(std::move(otevrena));
         if (tracing()) trace(t);
     }
-    ~Zapis() { otevrena = {}; }
+    ~Zapis() { zavri_volbu(); }
     Zapis(const Zapis&) = delete;
     Zapis& operator=(const Zapis&) = delete;
 };
 }  // namespace
-
-const OtevrenaVolba& otevrena_volba() { return otevrena; }
 
 int vyber_fce(Text nadpis, const std::vector<Text>& radky, Forma forma)
 {
@@ -84,16 +81,8 @@ int vyber_fce(Text nadpis, const std::vector<Text>& radky, Forma forma)
     Zapis zapis(nadpis, radky, r, y0);
     rest(100);
 
-    // Row k's band ends just before y0 + 69 + 23k. The strip under the last band belongs to no row,
-    // yet the probe may find the bottom bar's buttons from there: such a press is ignored.
-    int radek = n;
-    while (radek == n) {
-        poll_mouse();
-        if (!((mouse_b & 1) && mouse_is_click)) continue;
-        radek = 0;
-        while (radek < n && y0 + 69 + rozestup * radek <= mouse_y) ++radek;
-    }
-    zaznamenej_volbu(radek);
+    cekej_na_stisk(Cekani::volba);
+    const int radek = otevrena_volba().radek_pod(mouse_y);
 
     scare_mouse();
     blit(pod.get(), win_bitmap, 0, 0, r.x0, y0, r.w, h);

@@ -4,6 +4,7 @@
 
 #include "platform/platform.h"
 #include "rovadedu.h"
+#include "world/rules.h"
 
 namespace {
 using enum MistoId;
@@ -63,7 +64,7 @@ void vezmi_pr()
         unscare_mouse();
         return;
     }
-    if (x != kviti && x != klesti) veci[radek] = 0;  // those two never run out where they lie
+    if (!nedochazi(x)) veci[radek] = 0;
 
     if (x == zlatohrivak) {  // the horse is untied and runs off until it is needed: no action
         zavri_mezery(veci);
@@ -100,7 +101,8 @@ void poloz_pr()
 
     pis_text(se_jmenem(poloz, x).c_str());
     // Flowers back on the meadow and brushwood back on the rocks merge into what grows there.
-    const bool do_zasoby = (x == kviti && act_pos == louka) || (x == klesti && act_pos == skaly);
+    bool do_zasoby = false;
+    for (const Zasoba& z : zasoby) do_zasoby = do_zasoby || (x == z.vec && act_pos == z.kde);
     if (!do_zasoby) vloz(veci, x);
     if (x == stribrny_retizek) retizek = 0;
     zavri_mezery(ruce());

@@ -1,6 +1,7 @@
 // Hints and talking, with the events that talking sets off at three places.
 #include "platform/platform.h"
 #include "rovadedu.h"
+#include "world/rules.h"
 #include "actions/talk.h"
 
 namespace {
@@ -32,7 +33,7 @@ void po_rozhovoru()
         break;
     case cislo(chalupa):  // mother has heard he is leaving and bakes him buns: they wait on the table
         if (misto(chalupa).mluv_stav == 1) {
-            predmet(stul).skryta = cislo(buchty);
+            predmet(buchty_na_stole.kde).skryta = cislo(buchty_na_stole.vec);
             misto(chalupa).mluv_stav = 0;
         }
         break;

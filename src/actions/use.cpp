@@ -5,6 +5,7 @@
 
 #include "platform/platform.h"
 #include "rovadedu.h"
+#include "world/rules.h"
 
 namespace {
 using enum MistoId;
@@ -51,60 +52,22 @@ bool obleci(int vec)
     return true;
 }
 
-constexpr int kde_co(int m, int vec) { return m * 1000 + vec; }
-constexpr int kde_co(MistoId m, VecId vec) { return kde_co(cislo(m), cislo(vec)); }
-
 // What a spent item leaves in the hero's hands at a place, and what else changes with it.
 int32_t co_zbude(int vec)
 {
-    switch (kde_co(act_pos, vec)) {
-    case kde_co(palouk, buchty):  // the fed wayfarer leaves his old glasses, and will talk once the witch has
-        misto(strz_bliz).mluv_stav = 1;
-        if (misto(carodejnice).pomoc_stav == 1) misto(palouk).mluv_stav = 1;
-        return cislo(bryle);
-    case kde_co(u_studanky, prazdny_hrnicek): return cislo(hrnicek_vody);  // filled at the forest spring
-    case kde_co(u_pramene, prazdny_hrnicek): return cislo(hrnicek_siry);   // filled at the hot sulphur spring
-    case kde_co(rybnik, udice):  // a carp on the baited rod
-        misto(rybnik).pomoc_stav = 2;
-        return cislo(kapr);
-    case kde_co(okraj_lesa, kapr): return cislo(pecinka);  // the carp roasted on the fire
-    case kde_co(potok, kviti):  // the girl gives the chain with the cross for the flowers
-        misto(potok).pomoc_stav = 2;
-        retizek = 1;
-        return cislo(stribrny_retizek);
-    case kde_co(statek, tyc):  // the farmer has his spade handle and goes to dig
-        misto(statek).mluv_stav = 2;
-        return 0;
-    case kde_co(poustevna, soska):  // the hermit gives his cassock for the figurine
-        misto(poustevna).pomoc_stav = 2;
-        return cislo(kutna);
-    case kde_co(oaza, bryle):  // the mage sees again and gives the elixir
-        misto(oaza).mluv_stav = 1;
-        return cislo(elixir);
-    case kde_co(okraj_mesta, hrnicek_siry):  // the sick man is cured and gives his cross
-        misto(okraj_mesta).mluv_stav = 1;
-        return cislo(kriz);
-    case kde_co(kostel, kriz): return cislo(kriz_posveceny);  // the cross blessed in the church
-    case kde_co(svec, stribrnaky):  // the shoemaker sells the shoes
-        misto(svec).pomoc_stav = 1;
-        misto(svec).mluv_stav = 1;
-        return cislo(strevice);
-    case kde_co(kovarna, mesec):  // the smith forges the golden armour
-        misto(kovarna).mluv_stav = 1;
-        return cislo(zlate_brneni);
-    case kde_co(klenotnik, drahokam):  // the jeweller pays for the gem in silver
-        misto(klenotnik).pomoc_stav = 1;
-        return cislo(stribrnaky);
-    case kde_co(krejci, perla):  // the tailor makes the red clothes for the pearl
-        misto(krejci).pomoc_stav = 2;
-        misto(krejci).mluv_stav = 1;
-        return cislo(saty);
-    case kde_co(trunni_sal, truhla):  // the king has his jewels and lets him go for the dragon
-        misto(trunni_sal).pomoc_stav = 1;
-        misto(trunni_sal).mluv_stav = 1;
-        return 0;
-    default: return 0;
+    for (const Vymena& v : vymeny) {
+        if (act_pos != v.kde || vec != v.vec) continue;
+        Pozice& p = misto(v.kde);
+        if (v.pomoc_stav >= 0) p.pomoc_stav = v.pomoc_stav;
+        if (v.mluv_stav >= 0) p.mluv_stav = v.mluv_stav;
+        if (vec == buchty) {  // the fed wayfarer will talk once the witch has
+            misto(strz_bliz).mluv_stav = 1;
+            if (misto(carodejnice).pomoc_stav == 1) misto(palouk).mluv_stav = 1;
+        }
+        if (vec == kviti) retizek = 1;  // the chain with the cross is carried
+        return cislo(v.zbude);
     }
+    return 0;
 }
 
 // Looks for the item's targets, in the order it names them; the hands before the place.
@@ -123,8 +86,7 @@ int najdi_cil(int vec)
         for (auto& slot : pozice[act_pos].veci)
             if (slot == cil) {
                 if (!(act_pos == potok && vec == kviti)) slot = v.vysledek[k];  // the girl stays by the brook
-                // the cup and the elixir work again and again
-                if (vec != prazdny_hrnicek && vec != elixir) v.vysledek[k] = 0;
+                if (!opakuje_se(vec)) v.vysledek[k] = 0;
                 return k;
             }
     }
@@ -135,7 +97,7 @@ void uspech(int vec, int k)
 {
     Vec& v = pouvec[vec];
     pis_text(v.pouzij_text[k]);
-    if (vec != prazdny_hrnicek && vec != elixir) v.cil[k] = 0;
+    if (!opakuje_se(vec)) v.cil[k] = 0;
     if (v.priznak == 0) {
         const int32_t zbude = co_zbude(vec);
         if (int s = slot_s(vec, poc_predm); s >= 0) predmety[s] = zbude;
@@ -147,14 +109,11 @@ void uspech(int vec, int k)
 
 void nezdar(int vec)
 {
-    // A filled cup with nothing to pour it on is poured out, and its spring is fresh again.
-    if (vec == hrnicek_vody || vec == hrnicek_siry) {
-        if (int s = slot_s(vec, poc_predm); s >= 0) predmety[s] = cislo(prazdny_hrnicek);
-        if (vec == hrnicek_vody)
-            misto(u_studanky).veci[0] = cislo(studanka);
-        else
-            misto(u_pramene).veci[0] = cislo(pramen);
-    }
+    for (const Vyliti& v : vyliti)
+        if (vec == v.plny) {
+            if (int s = slot_s(vec, poc_predm); s >= 0) predmety[s] = cislo(v.prazdny);
+            misto(v.kde).veci[0] = cislo(v.zdroj);
+        }
     pis_text(pouvec[vec].nejde_text);
 }
 }  // namespace

@@ -4,12 +4,15 @@
 
 #include "platform/platform.h"
 #include "rovadedu.h"
+#include "world/rules.h"
 
 namespace {
 using enum MistoId;
 using enum VecId;
 
 bool v_prvnim(MistoId m, VecId vec) { return misto(m).veci[0] == vec; }
+
+void uloz(const Polozeni& p) { misto(p.misto).veci[0] = cislo(p.vec); }
 
 bool mezi(int z, int kam, MistoId a, MistoId b) { return (z == a && kam == b) || (z == b && kam == a); }
 
@@ -36,7 +39,7 @@ int konechrymove()
 
     // A burning torch left lying behind goes out, whatever becomes of the move.
     for (auto& v : pozice[z].veci)
-        if (v == pochoden_hori) v = cislo(pochoden);
+        if (v == pochoden_zhasne.hori) v = cislo(pochoden_zhasne.zhasne);
 
     // The gorge: only over the fallen tree, and only in the boots that grip.
     if (mezi(z, kam, strz_bliz, strz_dal)) {
@@ -53,7 +56,7 @@ int konechrymove()
     if (z == trunni_sal && kam == upati) return v_prvnim(trunni_sal, kral_obdarovany) ? 0 : zpet(z, kralnodrak, 500);
     // Out of the courtyard the invisibility has worn off: the gate wants the elixir again.
     if (z == nadvori && kam == brana_hradu) {
-        misto(brana_hradu).veci[0] = cislo(brana);
+        uloz(brana_znovu);
         return 0;
     }
     // Only a soldier's uniform stands up to the thorns.
@@ -72,10 +75,10 @@ int konechrymove()
     // The vampire falls on whoever comes without the blessed cross.
     if (kam == komora) return nese(kriz_posveceny) ? 0 : konec_hry(nokriz);
     // Into the cave: the stone rolls back behind the hero and the way out is gone.
-    if (z == vyvysenina && kam == jeskyne) {
-        misto(vyvysenina).veci[0] = cislo(kamen_jeskyne);
+    if (z == do_jeskyne.z && kam == do_jeskyne.kam) {
+        uloz(kamen_za_hrdinou);
         misto(vyvysenina).pomoc_stav = 2;
-        misto(vyvysenina).sousede[1] = 0;
+        misto(do_jeskyne.z).sousede[do_jeskyne.soused] = 0;
         return 0;
     }
     // The troll bars the bridge until the flea has driven him off.
@@ -95,8 +98,8 @@ int konechrymove()
     // Down the dark passage there is no seeing the hollow without the torch.
     if (kam == chodba) return nese(pochoden_hori) ? 0 : konec_hry(no_pochod);
     // The southern passage leads into the mine, gas and all.
-    if (kam == chodba_do_dolu) {
-        act_pos = cislo(dul);
+    if (kam == do_dolu.z) {
+        act_pos = cislo(do_dolu.na);
         return nese(maska) ? 0 : konec_hry(no_maska);
     }
     // Up the dragon's mountain only on the golden-maned horse.

@@ -2,7 +2,8 @@
 // mother, the stone before the cave, the rat, and the dragon.
 #include "platform/platform.h"
 #include "rovadedu.h"
-#include "shell/modal.h"
+#include "world/rules.h"
+#include "shell/input.h"
 
 namespace {
 using enum MistoId;
@@ -32,7 +33,7 @@ int boj_s_drakem()
     rest(5000);
     view_outro();
     uvolni_mys();
-    cekej_na_tlacitko();  // the score stays until the player presses the button
+    cekej_na_stisk(Cekani::kdekoli);  // the score stays until the player presses the button
     return 1;
 }
 }  // namespace
@@ -56,9 +57,9 @@ int konechrypou(int vec)
     }
     if (vec == vetev && act_pos == vyvysenina) {  // the branch levers the stone off the cave
         pis_text(predmet(vetev).pouzij_text[0]);
-        misto(vyvysenina).veci[0] = cislo(odvaleny_kamen);
+        misto(odvaleny.misto).veci[0] = cislo(odvaleny.vec);
         misto(vyvysenina).pomoc_stav = 1;
-        misto(vyvysenina).sousede[1] = cislo(jeskyne);
+        misto(do_jeskyne.z).sousede[do_jeskyne.soused] = cislo(do_jeskyne.kam);
         rest(3000);
         // the monster of the cave rushes out; only the wolf he once helped can save him
         if (pes) {

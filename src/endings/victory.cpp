@@ -5,7 +5,7 @@
 #include "layout.h"
 #include "rovadedu.h"
 #include "shell/lines.h"
-#include "shell/modal.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 
 namespace {
@@ -51,7 +51,7 @@ void view_outro()
     odstavec(outro_text);
     unscare_mouse();
     uvolni_mys();
-    cekej_na_tlacitko();
+    cekej_na_stisk(Cekani::kdekoli);
 
     scare_mouse();
     vymaz(19, 119, 479, 276);  // the story goes, the title stays

@@ -50,6 +50,11 @@ void poll()
 }
 }  // namespace platform_detail::headless_backend
 
+const platform_detail::BackendOps platform_detail::headless_ops{
+    headless_backend::init, headless_backend::exit, headless_backend::set_gfx_mode, headless_backend::rest,
+    headless_backend::poll, headless_backend::now, headless_backend::pointer_moved_by_program,
+    headless_backend::pointer_range_changed, false};
+
 namespace headless {
 void set_poll_hook(std::function<void()> hook) { poll_hook = std::move(hook); }
 

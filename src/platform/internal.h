@@ -51,16 +51,8 @@ void refuse();
 bool image(std::vector<uint32_t>& argb, int& w, int& h, int& hot);
 }  // namespace cursor
 
-// Each backend's share.
+// The window backend's own, beyond its operations.
 namespace window {
-int init();
-void exit();
-int set_gfx_mode();
-void rest(int ms);
-void poll();
-uint64_t now();
-void pointer_moved_by_program();
-void pointer_range_changed();
 // For the tests: the frame as presented, read back from the renderer; a window size; how many
 // frames have been presented; the window point at the centre of a game pixel; the window itself.
 bool read_frame(std::vector<uint32_t>& argb, int& w, int& h);
@@ -69,20 +61,8 @@ uint64_t frames_presented();
 void window_point(int gx, int gy, int& wx, int& wy);
 SDL_Window* the_window();
 }  // namespace window
-// The null drivers: no window to open, no system pointer to move.
-namespace headless_backend {
-int init();
-void exit();
-int set_gfx_mode();
-void rest(int ms);
-void poll();
-uint64_t now();
-void pointer_moved_by_program();
-void pointer_range_changed();
-}  // namespace headless_backend
-
-// The operations each backend answers in its own way, one table for the run, picked by
-// select_backend.
+// The operations each backend answers in its own way: each backend fills this table once, at the end
+// of its file, and select_backend picks one for the run.
 struct BackendOps {
     int (*init)();
     void (*exit)();
@@ -94,6 +74,8 @@ struct BackendOps {
     void (*pointer_range_changed)();
     bool audio;  // a sound device plays the modules; without one they only keep their time
 };
+extern const BackendOps window_ops;
+extern const BackendOps headless_ops;  // the null drivers: no window to open, no system pointer to move
 const BackendOps& backend();
 
 // The music's loudness as the mixer applies it: the level set, or silence while the player has muted

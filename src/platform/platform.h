@@ -116,7 +116,7 @@ void remove_int(void (*callback)());
 // presents the screen when it changed, and waits for the next event or callback (not while a mouse
 // button is held).
 void poll_mouse();
-// Called at the end of every poll_mouse, in either backend (the session recorder watches the waits).
+// Called at the end of every poll_mouse, in either backend (for whoever must watch the polls: a test).
 void set_poll_observer(void (*observer)());
 // Milliseconds since allegro_init, on the backend's clock (virtual in the headless backend).
 uint64_t clock_ms();

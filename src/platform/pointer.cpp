@@ -55,9 +55,8 @@ void set_press_callback(void (*callback)()) { press_callback = callback; }
 void platform_detail::button_down(int bit)
 {
     if (bit == 0) return;
-    // A press already shown whose release still waits for the next poll: that release came first.
-    if (late_releases & bit & ~unseen_presses) mouse_b &= ~bit;
-    late_releases &= ~bit;  // a press the polls have not seen yet is simply held again
+    // A release still waiting for the next poll came before this press, which holds the button again.
+    late_releases &= ~bit;
     mouse_b |= bit;
     unseen_presses |= bit;
     if (bit != 1) return;

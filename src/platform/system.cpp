@@ -5,20 +5,11 @@
 #include "platform/platform.h"
 
 namespace {
-namespace win = platform_detail::window;
-namespace null = platform_detail::headless_backend;
-constexpr platform_detail::BackendOps window_ops{
-    win::init, win::exit, win::set_gfx_mode, win::rest, win::poll, win::now,
-    win::pointer_moved_by_program, win::pointer_range_changed, true};
-constexpr platform_detail::BackendOps headless_ops{
-    null::init, null::exit, null::set_gfx_mode, null::rest, null::poll, null::now,
-    null::pointer_moved_by_program, null::pointer_range_changed, false};
-
 Backend chosen = Backend::window;
-const platform_detail::BackendOps* ops = &window_ops;
+const platform_detail::BackendOps* ops = &platform_detail::window_ops;
+void (*poll_observer)() = nullptr;
 volatile std::sig_atomic_t quit_signal = 0;  // a quit waiting for the pumps
 volatile std::sig_atomic_t received = 0;     // the signal that asked for it
-void (*poll_observer)() = nullptr;
 void (*keep_callback)() = nullptr;
 
 // Whatever asks a program to end (a terminal closed, Ctrl+C, Ctrl+\, kill) ends it the same way.
@@ -60,7 +51,7 @@ extern "C" void on_quit_signal(int signal)
 void select_backend(Backend b)
 {
     chosen = b;
-    ops = b == Backend::window ? &window_ops : &headless_ops;
+    ops = b == Backend::window ? &platform_detail::window_ops : &platform_detail::headless_ops;
 }
 
 Backend current_backend() { return chosen; }

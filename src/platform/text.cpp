@@ -29,15 +29,16 @@ void textout_centre(BITMAP* b, const FONT* f, const char* s, int x, int y, int c
 }
 
 namespace {
-std::vector<char> format(const char* fmt, va_list args)
+// The formatted text drawn from x, or centred on it.
+void textout_formatted(BITMAP* b, const FONT* f, int x, int y, int color, bool centre, const char* fmt, va_list args)
 {
     va_list copy;
     va_copy(copy, args);
     int n = std::vsnprintf(nullptr, 0, fmt, copy);
     va_end(copy);
-    std::vector<char> out(n > 0 ? static_cast<size_t>(n) + 1 : 1, '\0');
-    if (n > 0) std::vsnprintf(out.data(), out.size(), fmt, args);
-    return out;
+    std::vector<char> s(n > 0 ? static_cast<size_t>(n) + 1 : 1, '\0');
+    if (n > 0) std::vsnprintf(s.data(), s.size(), fmt, args);
+    (centre ? textout_centre : textout)(b, f, s.data(), x, y, color);
 }
 }  // namespace
 
@@ -45,16 +46,14 @@ void textprintf(BITMAP* b, const FONT* f, int x, int y, int color, const char* f
 {
     va_list args;
     va_start(args, fmt);
-    auto s = format(fmt, args);
+    textout_formatted(b, f, x, y, color, false, fmt, args);
     va_end(args);
-    textout(b, f, s.data(), x, y, color);
 }
 
 void textprintf_centre(BITMAP* b, const FONT* f, int x, int y, int color, const char* fmt, ...)
 {
     va_list args;
     va_start(args, fmt);
-    auto s = format(fmt, args);
+    textout_formatted(b, f, x, y, color, true, fmt, args);
     va_end(args);
-    textout_centre(b, f, s.data(), x, y, color);
 }

@@ -492,6 +492,13 @@ void pointer_moved_by_program()
 
 // The OS pointer follows the game's, which the new range may have pulled in.
 void pointer_range_changed() { pointer_moved_by_program(); }
+}  // namespace platform_detail::window
+
+const platform_detail::BackendOps platform_detail::window_ops{
+    window::init, window::exit, window::set_gfx_mode, window::rest, window::poll, window::now,
+    window::pointer_moved_by_program, window::pointer_range_changed, true};
+
+namespace platform_detail::window {
 
 bool read_frame(std::vector<uint32_t>& argb, int& w, int& h)
 {

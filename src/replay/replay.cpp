@@ -5,7 +5,6 @@
 #include <functional>
 #include <sstream>
 
-#include "actions/choice_popup.h"
 #include "platform/files.h"
 #include "platform/headless.h"
 #include "platform/platform.h"
@@ -14,81 +13,10 @@
 #include "replay/script.h"
 #include "layout.h"
 #include "rovadedu.h"
-#include "screen/text_window.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 
 namespace {
-struct SkriptSelhal {};
-
-
-struct Oblast {
-    int x1, y1, x2, y2;
-    std::function<bool(int x, int y)> patri = [](int, int) { return true; };
-};
-
-bool v_pasu(int v, int a, int b) { return v >= a && v <= b; }
-
-// The area a named click aims at, on the screen as it is now.
-Oblast oblast(const Radek& r)
-{
-    auto pasy_titulu = [](int, int y) {
-        return !v_pasu(y, titul_nova_y1, titul_nova_y2) && !v_pasu(y, titul_nahrat_y1, titul_nahrat_y2) &&
-               !v_pasu(y, titul_info_y1, titul_info_y2);
-    };
-    auto mimo_pasy = [](int, int y) { return !v_pasu(y, mluv_y1, mluv_y2) && !v_pasu(y, spodni_y1, spodni_y2); };
-    auto sloupec = [&](HerniTlacitko t) {
-        for (const auto& s : slovesa)
-            if (s.tlacitko == t) return Oblast{s.x1, 0, s.x2, SCREEN_H - 1, mimo_pasy};
-        return Oblast{0, 0, -1, -1};
-    };
-    switch (r.prikaz) {
-    case Prikaz::title_new: return {0, titul_nova_y1, SCREEN_W - 1, titul_nova_y2};
-    case Prikaz::title_load: return {0, titul_nahrat_y1, SCREEN_W - 1, titul_nahrat_y2};
-    case Prikaz::title_info: return {0, titul_info_y1, SCREEN_W - 1, titul_info_y2};
-    case Prikaz::title_quit: return {0, 0, SCREEN_W - 1, SCREEN_H - 1, pasy_titulu};
-    case Prikaz::go: return sloupec(HerniTlacitko::jdi);
-    case Prikaz::take: return sloupec(HerniTlacitko::vezmi);
-    case Prikaz::drop: return sloupec(HerniTlacitko::poloz);
-    case Prikaz::examine: return sloupec(HerniTlacitko::prozkoumej);
-    case Prikaz::use: return sloupec(HerniTlacitko::pouzij);
-    case Prikaz::talk:
-        return {0, mluv_y1, SCREEN_W - 1, mluv_y2, [](int x, int) { return !v_pasu(x, pomoc_x1, pomoc_x2); }};
-    case Prikaz::hint: return {pomoc_x1, mluv_y1, pomoc_x2, mluv_y2};
-    case Prikaz::load: return {nahrat_x1, spodni_y1, nahrat_x2, spodni_y2};
-    case Prikaz::save: return {ulozit_x1, spodni_y1, ulozit_x2, spodni_y2};
-    case Prikaz::quit:
-        return {0, spodni_y1, SCREEN_W - 1, spodni_y2,
-                [](int x, int) { return !v_pasu(x, nahrat_x1, nahrat_x2) && !v_pasu(x, ulozit_x1, ulozit_x2); }};
-    case Prikaz::yes: return {popup_konec.rozsah.x1, popup_konec.rozsah.y1, konec_ano_x2, popup_konec.rozsah.y2};
-    case Prikaz::no: return {konec_ano_x2 + 1, popup_konec.rozsah.y1, popup_konec.rozsah.x2, popup_konec.rozsah.y2};
-    case Prikaz::ok: {
-        int x1, y1, x2, y2;
-        get_mouse_range(x1, y1, x2, y2);
-        return {x1, y1, x2, y2};
-    }
-    case Prikaz::choose: {
-        const OtevrenaVolba& v = otevrena_volba();
-        int y = v.prvni_y + v.rozestup * static_cast<int>(r.a);
-        return {v.x0, y, v.x0 + v.w - 1, y + v.rozestup - 1};
-    }
-    default: return {0, 0, -1, -1};
-    }
-}
-
-// The first position of the area, row by row from its top-left, whose 8x8 probe touches colour 150.
-bool najdi_klik(const Oblast& o, int& x, int& y)
-{
-    for (int py = std::max(o.y1, 0); py <= std::min(o.y2, SCREEN_H - 1); ++py)
-        for (int px = std::max(o.x1, 0); px <= std::min(o.x2, SCREEN_W - 1); ++px) {
-            if (o.patri(px, py) && klik_pod(screen, px, py)) {
-                x = px;
-                y = py;
-                return true;
-            }
-        }
-    return false;
-}
-
 class Prehravac {
 public:
     Prehravac(const Skript& s, std::ostream& out) : skript_(s), out_(out) {}
@@ -207,11 +135,6 @@ private:
             stisk_ = &r;
             klikni(static_cast<int>(r.a), static_cast<int>(r.b));
             return true;
-        case Prikaz::continue_:
-            stisk_ = &r;
-            headless::set_mouse(mouse_x, mouse_y, 1);
-            drzi_ = true;
-            return true;
         case Prikaz::repeat:
             if (!stisk_) selhani(r, "there is no press before it to repeat");
             opakuj_ = r.a;
@@ -253,22 +176,31 @@ private:
             return false;
         }
         case Prikaz::expect_exit: selhani(r, "the program is still running");
-        case Prikaz::choose: {
+        case Prikaz::stisk: stiskni(r); return true;
+        }
+        return false;
+    }
+
+    // A named press: the button down where the pointer is (continue), or at the first clickable
+    // position of the press's area.
+    void stiskni(const Radek& r)
+    {
+        stisk_ = &r;
+        if (r.stisk == Stisk::dal) {
+            headless::set_mouse(mouse_x, mouse_y, 1);
+            drzi_ = true;
+            return;
+        }
+        if (r.stisk == Stisk::volba) {
             const OtevrenaVolba& v = otevrena_volba();
             if (v.rows.empty()) selhani(r, "no choice popup is open");
             if (r.a >= static_cast<int64_t>(v.rows.size())) selhani(r, "the popup has " + std::to_string(v.rows.size()) + " rows");
             if (!r.text.empty() && v.rows[static_cast<size_t>(r.a)] != r.text)
                 selhani(r, "row " + std::to_string(r.a) + " is '" + v.rows[static_cast<size_t>(r.a)] + "'");
-            break;
-        }
-        default:
-            break;
         }
         int x = 0, y = 0;
-        if (!najdi_klik(oblast(r), x, y)) selhani(r, "nothing clickable there");
-        stisk_ = &r;
+        if (!kam_stisknout(r.stisk, static_cast<int>(r.a), x, y)) selhani(r, "nothing clickable there");
         klikni(x, y);
-        return true;
     }
 
     void over(const Radek& r, bool plati, const std::string& jinak)

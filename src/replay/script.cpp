@@ -71,15 +71,6 @@ std::string orizni(std::string s)
     return i == std::string::npos ? "" : s.substr(i);
 }
 
-const std::map<std::string, Prikaz> jednoduche = {
-    {"go", Prikaz::go}, {"take", Prikaz::take}, {"drop", Prikaz::drop}, {"examine", Prikaz::examine},
-    {"use", Prikaz::use}, {"talk", Prikaz::talk}, {"hint", Prikaz::hint}, {"load", Prikaz::load},
-    {"save", Prikaz::save}, {"quit", Prikaz::quit}, {"yes", Prikaz::yes}, {"no", Prikaz::no},
-    {"ok", Prikaz::ok}, {"continue", Prikaz::continue_},
-};
-const std::map<std::string, Prikaz> titulni = {
-    {"new", Prikaz::title_new}, {"load", Prikaz::title_load}, {"info", Prikaz::title_info}, {"quit", Prikaz::title_quit},
-};
 // Each expectation of a number, with the numbers it can mean.
 struct Ocekavani {
     Prikaz prikaz;
@@ -103,6 +94,14 @@ bool konci_png(const std::string& name)
     return konec == ".png";
 }
 
+// Whether slovo is the first of a press's two words.
+bool prvni_ze_dvou(const std::string& slovo)
+{
+    for (const Tlacitko& t : tlacitka)
+        if (t.slovo.size() > slovo.size() && t.slovo.starts_with(slovo) && t.slovo[slovo.size()] == ' ') return true;
+    return false;
+}
+
 // Reads one line into r; returns an error message, or "" when it is good.
 std::string rozeber(const std::string& line, Radek& r)
 {
@@ -124,18 +123,21 @@ std::string rozeber(const std::string& line, Radek& r)
         return false;
     };
     std::string x, y;
-    if (auto it = jednoduche.find(slovo); it != jednoduche.end()) {
-        r.prikaz = it->second;
-    } else if (slovo == "title") {
+    // A press's word, or the first of its two (title new).
+    const Tlacitko* t = podle_slova(slovo);
+    if (!t && prvni_ze_dvou(slovo)) {
         in >> x;
-        auto it2 = titulni.find(x);
-        if (it2 == titulni.end()) return "unknown title button '" + ukazka(x) + "'";
-        r.prikaz = it2->second;
-    } else if (slovo == "choose") {
-        in >> x;
-        if (!v_rozsahu(x, 0, nejvic_radku - 1, r.a, "a row number")) return proc;
-        r.prikaz = Prikaz::choose;
-        r.text = zbytek(in);
+        t = podle_slova(slovo + " " + x);
+        if (!t) return "unknown " + slovo + " button '" + ukazka(x) + "'";
+    }
+    if (t) {
+        r.prikaz = Prikaz::stisk;
+        r.stisk = t->stisk;
+        if (r.stisk == Stisk::volba) {  // choose K, and the row's text if the script gives it
+            in >> x;
+            if (!v_rozsahu(x, 0, nejvic_radku - 1, r.a, "a row number")) return proc;
+            r.text = zbytek(in);
+        }
     } else if (slovo == "click") {
         in >> x >> y;
         if (!v_rozsahu(x, 0, SCREEN_W - 1, r.a, "X and Y") || !v_rozsahu(y, 0, SCREEN_H - 1, r.b, "X and Y")) return proc;
@@ -201,7 +203,7 @@ std::string rozeber(const std::string& line, Radek& r)
     } else {
         return "unknown command '" + ukazka(slovo) + "'";
     }
-    if (r.prikaz != Prikaz::choose && r.prikaz != Prikaz::shot && r.prikaz != Prikaz::expect_text) {
+    if (r.stisk != Stisk::volba && r.prikaz != Prikaz::shot && r.prikaz != Prikaz::expect_text) {
         std::string navic;
         if (in >> navic) return "unexpected '" + ukazka(navic) + "'";
     }

@@ -5,10 +5,11 @@
 #include <string>
 #include <vector>
 
+#include "layout.h"
+
 enum class Prikaz {
-    title_new, title_load, title_info, title_quit,
-    go, take, drop, examine, use, talk, hint, load, save, quit,
-    yes, no, ok, choose, continue_, click, repeat, wait, seed, set, shot,
+    stisk,  // a press by its row's word (layout.h): go, title new, choose K, continue, ...
+    click, repeat, wait, seed, set, shot,
     expect_screen, expect_pos, expect_ukony, expect_carried, expect_not_carried, expect_worn, expect_lies,
     expect_text, expect_file, expect_missing, expect_exit,
 };
@@ -17,6 +18,7 @@ struct Radek {
     int cislo = 0;       // line number in the script, from 1
     std::string zdroj;   // the line as written, for messages
     Prikaz prikaz{};
+    Stisk stisk = Stisk::zadne;  // of a press
     int64_t a = 0, b = 0;  // numbers (64 bits on every system): coordinates, milliseconds, item, size, K of choose
     std::string text;    // screen name, file name, substring, label, the source a seed is for, a setting's key
     std::string hodnota; // the value a setting is given

@@ -1,7 +1,7 @@
 #include "save/error_popups.h"
 
-#include "replay/recorder.h"
 #include "rovadedu.h"
+#include "shell/input.h"
 #include "shell/modal.h"
 #include "format/datafile.h"
 
@@ -10,8 +10,7 @@ void chyba(const Popup& p, int obrazek)
 {
     rest(200);
     auto pod = ukaz_popup(p, data->bitmap(obrazek));
-    cekej_na_klik();
-    zaznamenej_stisk(Stisk::chyba);
+    cekej_na_stisk(Cekani::chyba);
     schovej_popup(p, pod.get());  // which frees the pointer again
 }
 }  // namespace

@@ -29,11 +29,12 @@ std::string radek_nahravani(bool rozehrana, const UlozenaHra& b)
     return radek(rozehrana ? "Rozehraná: "_w : "Uložená: "_w, b);
 }
 
-bool vyber_hru()
+bool vyber_hru(bool ze_hry)
 {
     vybrana.reset();
     UlozenaHra r{}, u{};
     const bool je_r = nacti_rozehranou(r), je_u = nacti_soubor(save_path(false), u);
+    if (ze_hry && !je_u) return false;
     if (je_r && je_u) {
         const std::string radky[] = {radek_nahravani(true, r), radek_nahravani(false, u)};
         vybrana = vyber_fce("Nahrat", {radky[0].c_str(), radky[1].c_str()}, Forma::hry) == 0 ? r : u;

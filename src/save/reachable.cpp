@@ -9,6 +9,7 @@
 #include <vector>
 
 #include "rovadedu.h"
+#include "world/rules.h"
 
 namespace {
 using enum MistoId;
@@ -16,42 +17,9 @@ using enum VecId;
 
 constexpr int mnoho = 1 << 20;  // copies without a limit
 
-// What the rules' own code does beyond the tables' Use pairings.
-struct Polozeni {
-    MistoId misto;
-    VecId vec;
-};
-// Fixed things put down: the stone that closes the cave behind the hero, the stone levered off it,
-// the gate that wants the elixir again, the springs fresh again when a filled cup is poured out.
-constexpr Polozeni polozene[] = {{vyvysenina, kamen_jeskyne}, {vyvysenina, odvaleny_kamen}, {brana_hradu, brana},
-                                 {u_studanky, studanka}, {u_pramene, pramen}};
-// Things hidden by the rules: the buns mother bakes wait on the table.
-struct Schovani {
-    VecId kde, vec;
-};
-constexpr Schovani schovane[] = {{stul, buchty}};
-struct Zdroj {
-    VecId vec;
-    int kolikrat;
-};
-// Items the rules hand the hero (or put back where they grow): the start, what spent items leave in
-// his hands, the cup emptied and filled again and again, the torch that goes out when left lying, the
-// flowers and brushwood that never run out.
-constexpr Zdroj zdroje_pravidel[] = {
-    {noviny, 1}, {drevaky, 1}, {hadry, 1},  // the newspaper, the clogs and the rags of a new game
-    {bryle, 1}, {kapr, 1}, {pecinka, 1}, {stribrny_retizek, 1}, {kutna, 1}, {elixir, 1}, {kriz, 1},
-    {kriz_posveceny, 1}, {strevice, 1}, {zlate_brneni, 1}, {stribrnaky, 1}, {saty, 1},
-    {hrnicek_vody, mnoho}, {hrnicek_siry, mnoho}, {prazdny_hrnicek, mnoho}, {pochoden, mnoho},
-    {kviti, mnoho}, {klesti, mnoho},
-    {ohniste, mnoho},  // the fire by the lime tree goes out into the fireplace
-};
-// Uses that work again and again: the cup and the elixir keep their pairings.
-constexpr VecId opakovane[] = {prazdny_hrnicek, elixir};
 // What can be worn: footwear and clothing.
 constexpr int obuv_od = cislo(bagany), obuv_do = cislo(strevice_krasne);
 constexpr int oblek_od = cislo(hadry), oblek_do = cislo(saty);
-// The way into the cave, opened by a use; a move into the passage south ends in the mine.
-constexpr MistoId pred_jeskyni = vyvysenina, presmerovano_z = chodba_do_dolu, presmerovano_na = dul;
 
 struct Pravidla {
     std::array<int, pocet_veci> kopii{};                       // how many copies of each item can exist
@@ -74,22 +42,31 @@ Pravidla odvod()
             }
     for (const Vec& v : pouvec1)
         if (v.skryta != 0) pridej(r.kopii[v.skryta], 1);
-    for (Schovani s : schovane) {
+    for (const Schovani& s : schovani) {
         r.schovava[cislo(s.kde)] = cislo(s.vec);
         pridej(r.kopii[cislo(s.vec)], 1);
     }
-    for (int v = 0; v < pocet_veci; ++v) {
-        bool znovu = false;
-        for (VecId o : opakovane) znovu = znovu || v == o;
+    for (int v = 0; v < pocet_veci; ++v)
         for (int k = 0; k < 3; ++k)
             if (pouvec1[v].cil[k] != 0 && pouvec1[v].vysledek[k] != 0)
-                pridej(r.kopii[pouvec1[v].vysledek[k]], znovu ? mnoho : 1);
+                pridej(r.kopii[pouvec1[v].vysledek[k]], opakuje_se(v) ? mnoho : 1);
+    // Items the rules hand the hero (or put back where they grow): those of a new game, what spent
+    // items leave in his hands (again and again from a use that repeats), the cup poured out, what has
+    // gone out, and what never runs out.
+    auto do_rukou = [&](VecId vec, int kolikrat) {
+        pridej(r.kopii[cislo(vec)], kolikrat);
+        r.v_rukou[cislo(vec)] = true;
+    };
+    for (VecId vec : {pocatecni.v_rukou, pocatecni.obuv, pocatecni.oblek}) do_rukou(vec, 1);
+    for (const Vymena& v : vymeny)
+        if (v.zbude != VecId{}) do_rukou(v.zbude, opakuje_se(cislo(v.vec)) ? mnoho : 1);
+    for (const Vyliti& v : vyliti) {
+        do_rukou(v.prazdny, mnoho);
+        r.kde[cislo(v.zdroj)].set(cislo(v.kde));  // the spring fresh again
     }
-    for (Zdroj z : zdroje_pravidel) {
-        pridej(r.kopii[cislo(z.vec)], z.kolikrat);
-        r.v_rukou[cislo(z.vec)] = true;
-    }
-    for (Polozeni p : polozene) r.kde[cislo(p.vec)].set(cislo(p.misto));
+    for (const Zhasnuti& z : zhasnuti) do_rukou(z.zhasne, mnoho);
+    for (const Zasoba& z : zasoby) do_rukou(z.vec, mnoho);
+    for (const Polozeni& p : polozeni) r.kde[cislo(p.vec)].set(cislo(p.misto));
     for (int v = 0; v < pocet_veci; ++v)
         if (!pouvec1[v].pevna) r.v_rukou[v] = true;
 
@@ -122,9 +99,9 @@ Pravidla odvod()
         const int z = fronta.back();
         fronta.pop_back();
         std::vector<int> kam(pozice1[z].sousede.begin(), pozice1[z].sousede.end());
-        if (z == pred_jeskyni) kam.push_back(cislo(jeskyne));
+        if (z == do_jeskyne.z) kam.push_back(cislo(do_jeskyne.kam));
         for (int k : kam) {
-            if (k == presmerovano_z) k = cislo(presmerovano_na);
+            if (k == do_dolu.z) k = cislo(do_dolu.na);
             if (k == 0 || r.dosazitelna.test(k)) continue;
             r.dosazitelna.set(k);
             fronta.push_back(k);

@@ -1,12 +1,13 @@
 // One game: the game screen, the loop that maps clicks to actions, and the redraws on change.
 #include "platform/music.h"
 #include "platform/platform.h"
-#include "replay/recorder.h"
 #include "rovadedu.h"
+#include "world/rules.h"
 #include "layout.h"
 #include "save/error_popups.h"
 #include "actions/talk.h"
 #include "format/datafile.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 
 namespace {
@@ -23,39 +24,38 @@ void postav_obrazovku()
     unscare_mouse();
 }
 
-// The first matching row of the hit map is carried out; false when the click meant nothing.
-bool proved(HerniTlacitko t)
+// What the game screen's presses do.
+void proved(Stisk s)
 {
-    if (t != HerniTlacitko::zadne) zaznamenej_tlacitko(t);
-    switch (t) {
-    case HerniTlacitko::nahrat:
-        // A save that cannot be loaded must not cost the game being played; the popup offers this
-        // game, kept first, as it stands.
+    switch (s) {
+    case Stisk::nahrat:
+        // A save that cannot be loaded must not cost the game being played; beside a save the popup
+        // offers this game, kept first, as it stands.
         uchovej_hru();
-        if (vyber_hru())
+        if (vyber_hru(true))
             is_load = is_konec = -1;
         else
             chyba_load();
-        return true;
-    case HerniTlacitko::ulozit: save_game(); return true;
-    case HerniTlacitko::konec: konec_fce(); return true;
-    case HerniTlacitko::pomoc: pomoc(); return true;
-    case HerniTlacitko::mluv: mluv(); return true;
-    case HerniTlacitko::jdi: jdi_do(); return true;
-    case HerniTlacitko::vezmi: vezmi_pr(); return true;
-    case HerniTlacitko::poloz: poloz_pr(); return true;
-    case HerniTlacitko::prozkoumej: prozkoum_pr(); return true;
-    case HerniTlacitko::pouzij: pouzij_pr(); return true;
-    case HerniTlacitko::zadne: return false;
+        return;
+    case Stisk::ulozit: save_game(); return;
+    case Stisk::konec: konec_fce(); return;
+    case Stisk::pomoc: pomoc(); return;
+    case Stisk::mluv: mluv(); return;
+    case Stisk::jdi: jdi_do(); return;
+    case Stisk::vezmi: vezmi_pr(); return;
+    case Stisk::poloz: poloz_pr(); return;
+    case Stisk::prozkoumej: prozkoum_pr(); return;
+    case Stisk::pouzij: pouzij_pr(); return;
+    default: return;
     }
-    return false;
 }
 
 void prekresli_zmeny()
 {
     if (old_pos != act_pos) {
         // A fire lit by the lime tree has gone out once the hero has left.
-        if (old_pos == okraj_lesa && misto(okraj_lesa).veci[0] == ohen) misto(okraj_lesa).veci[0] = cislo(ohniste);
+        if (old_pos == okraj_lesa && misto(okraj_lesa).veci[0] == ohen_zhasne.hori)
+            misto(okraj_lesa).veci[0] = cislo(ohen_zhasne.zhasne);
         print_popis();
         pis_text(notext);
         old_pos = act_pos;
@@ -77,8 +77,10 @@ void play_game()
 
     while (!is_konec) {
         hlidej_hru();  // here, between two actions, whichever way the last pass went
-        poll_mouse();
-        if ((mouse_b & 1) && mouse_is_click && proved(herni_hit(mouse_x, mouse_y))) continue;
+        if (const Stisk s = stisk(Cekani::hra); s != Stisk::zadne) {
+            proved(s);
+            continue;
+        }
         prekresli_zmeny();
     }
     uchovej_hru();  // Quit or Load; an ending has already let the game go

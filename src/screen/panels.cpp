@@ -6,7 +6,6 @@
 #include "rovadedu.h"
 #include "shell/lines.h"
 #include "screen/panels.h"
-#include "screen/text_window.h"
 
 std::string veta_o_vecech(const std::array<int32_t, 5>& veci)
 {

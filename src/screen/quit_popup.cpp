@@ -1,8 +1,8 @@
 // The quit confirmation.
 #include "platform/platform.h"
-#include "replay/recorder.h"
 #include "rovadedu.h"
 #include "layout.h"
+#include "shell/input.h"
 #include "shell/modal.h"
 #include "format/datafile.h"
 
@@ -11,10 +11,7 @@ void konec_fce()
     const Popup& p = popup_konec;
     rest(200);
     auto pod = ukaz_popup(p, data->bitmap(obj_konec));
-    cekej_na_klik();
-    const bool ano = mouse_x >= konec_ano_x1 && mouse_x <= konec_ano_x2;
-    zaznamenej_stisk(ano ? Stisk::ano : Stisk::ne);
-    if (ano) {
+    if (cekej_na_stisk(Cekani::konec) == Stisk::ano) {
         is_konec = -1;  // the popup stays until the game's fade-out
         uvolni_mys();
     } else {

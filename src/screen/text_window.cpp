@@ -1,10 +1,10 @@
 // pis_text: one message at a time, typed out character by character.
+#include "layout.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "platform/trace.h"
 #include "rovadedu.h"
 #include "shell/lines.h"
-#include "screen/text_window.h"
 
 namespace {
 std::string v_okne;

@@ -3,10 +3,10 @@
 
 #include "layout.h"
 #include "platform/platform.h"
-#include "replay/recorder.h"
 #include "rovadedu.h"
 #include "shell/lines.h"
 #include "format/datafile.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 
 void view_info()
@@ -29,14 +29,7 @@ void view_info()
     nacti_sipky();
     unscare_mouse();
     // Any press closes it, clickable pixel or not, even one still held from the click that opened it.
-    do {
-        poll_mouse();
-        if (mouse_b & 1) {
-            zaznamenej_stisk(Stisk::kdekoli);
-            break;
-        }
-        rest(10);
-    } while (true);
+    while (stisk(Cekani::kdekoli) == Stisk::zadne) rest(10);
     scare_mouse();
     fade_out(1);
 }

@@ -1,6 +1,5 @@
 #include "shell/modal.h"
 
-#include "replay/recorder.h"
 #include "rovadedu.h"
 
 BitmapPtr ukaz_popup(const Popup& p, const BITMAP* obrazek)
@@ -15,19 +14,6 @@ BitmapPtr ukaz_popup(const Popup& p, const BITMAP* obrazek)
     unscare_mouse();
     rest(500);
     return pod;
-}
-
-void cekej_na_klik()
-{
-    do poll_mouse();
-    while (!((mouse_b & 1) && mouse_is_click));
-}
-
-void cekej_na_tlacitko()
-{
-    do poll_mouse();
-    while (!(mouse_b & 1));
-    zaznamenej_stisk(Stisk::kdekoli);
 }
 
 void schovej_popup(const Popup& p, const BITMAP* pod)

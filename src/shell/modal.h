@@ -1,5 +1,5 @@
 // The pattern of every modal popup: keep what it covers, draw it, hold the pointer inside, wait for
-// a click, and put back what it covered.
+// a press (shell/input.h), and put back what it covered.
 #pragma once
 
 #include "platform/platform.h"
@@ -8,9 +8,5 @@
 // Hides the pointer, keeps the 200x100 rectangle, draws the picture into win_bitmap and onto the
 // screen, moves and confines the pointer, shows it and pauses 500 ms. Returns what it covered.
 BitmapPtr ukaz_popup(const Popup& p, const BITMAP* obrazek);
-// Polls until the left button is down over a clickable pixel.
-void cekej_na_klik();
-// Polls until the left button is down, over a clickable pixel or not.
-void cekej_na_tlacitko();
 // Puts back what the popup covered, frees the pointer to the whole screen, pauses 100 ms.
 void schovej_popup(const Popup& p, const BITMAP* pod);

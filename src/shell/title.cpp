@@ -1,10 +1,10 @@
 // The title screen and its menu: new game, load, information, quit.
 #include "platform/music.h"
 #include "platform/platform.h"
-#include "replay/recorder.h"
 #include "rovadedu.h"
 #include "layout.h"
 #include "format/datafile.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 #include "shell/title.h"
 
@@ -53,7 +53,8 @@ void titulni_smycka()
 {
     uint64_t posledni = clock_ms();
     do {
-        poll_mouse();
+        // A load asked for in the game comes first, and takes no press.
+        const Stisk s = stisk(is_load ? Cekani::nic : Cekani::titul);
         if (!is_load && is_soundcard && !is_mod_playing())
             mozna_znovu_intro(posledni);
         else
@@ -62,26 +63,24 @@ void titulni_smycka()
         if (is_load) {
             nahrat();
             posledni = clock_ms();
-        } else if ((mouse_b & 1) && mouse_is_click) {
-            const TitulniVolba volba = titul_hit(mouse_y);
-            zaznamenej_titul(volba);
-            switch (volba) {
-            case TitulniVolba::nova_hra:
+        } else if (s != Stisk::zadne) {
+            switch (s) {
+            case Stisk::titul_nova:
                 fade_out(1);
                 data_init();
                 zastav_hudbu();
                 play_game();
                 view_intro();
                 break;
-            case TitulniVolba::nahrat:
+            case Stisk::titul_nahrat:
                 nahrat();
                 break;
-            case TitulniVolba::informace:
+            case Stisk::titul_info:
                 fade_out(1);
                 view_info();
                 view_intro();
                 break;
-            case TitulniVolba::konec:
+            default:  // the rest of the screen is Quit
                 is_konec1 = -1;
                 break;
             }

@@ -1,6 +1,7 @@
 // The working tables and the player's state, and data_init, which puts them into a new game.
 // Everything starts at zero; no game code reads them before the first data_init.
 #include "rovadedu.h"
+#include "world/rules.h"
 
 std::array<Pozice, pocet_pozic> pozice{};
 std::array<Vec, pocet_veci> pouvec{};
@@ -15,13 +16,13 @@ int32_t glob1 = 0, glob2 = 0, ypos = 0;
 void data_init()
 {
     // The hero sets out with yesterday's newspaper only.
-    predmety[0] = cislo(VecId::noviny);
+    predmety[0] = cislo(pocatecni.v_rukou);
     for (int i = 1; i < 10; ++i) predmety[i] = 0;
 
     old_pos = 0;  // differs from act_pos, so the game loop draws the cottage at once
     act_pos = cislo(MistoId::chalupa);
-    obuv = cislo(VecId::drevaky);
-    oblek = cislo(VecId::hadry);
+    obuv = cislo(pocatecni.obuv);
+    oblek = cislo(pocatecni.oblek);
     poc_predm = 5;
     mamkakviti = 0;
     lodka = 0;

@@ -118,16 +118,12 @@ BITMAP draw_game_screen(const Fonts& f)
     // The verbs, the talk and hint buttons, and the bottom bar.
     shelf(b, {panel_mista.x1 - 6, sloveso_y1 - 9, panel_mista.x2 + 6, sloveso_y2 + 9});
     shelf(b, {panel_mista.x1 - 6, spodni_ty1 - 8, panel_mista.x2 + 6, spodni_ty2 + 8});
-    button(b, f.game, tl_jdi, "Jdi"_w);
-    button(b, f.game, tl_vezmi, "Vezmi"_w);
-    button(b, f.game, tl_poloz, "Polož"_w);
-    button(b, f.game, tl_prozkoumej, "Prozkoumej"_w);
-    button(b, f.game, tl_pouzij, "Použij"_w);
-    button(b, f.game, tl_mluv, "Mluv"_w);
-    button(b, f.game, tl_pomoc, "Pomoc"_w);
-    button(b, f.game, tl_nahrat, "Nahrát"_w);
-    button(b, f.game, tl_ulozit, "Uložit"_w);
-    button(b, f.game, tl_konec, "Konec"_w);
+    using enum Stisk;
+    for (const Tlacitko& t : tlacitka)
+        if (t.kde == Cekani::hra) button(b, f.game, t.obrazek, utf8_to_cp1250(t.popisek).c_str());
+    const Obdelnik &tl_mluv = tlacitko(mluv).obrazek, &tl_pomoc = tlacitko(pomoc).obrazek;
+    const Obdelnik &tl_nahrat = tlacitko(nahrat).obrazek, &tl_ulozit = tlacitko(ulozit).obrazek,
+                   &tl_konec = tlacitko(konec).obrazek;
     rule(b, panel_mista.x1 + 4, tl_mluv.x1 - 12, 66);
     rule(b, tl_pomoc.x2 + 12, panel_mista.x2 - 4, 66);
     rule(b, textove_okno.x1 + 4, tl_nahrat.x1 - 12, 455);

@@ -57,8 +57,9 @@ void popup_button(BITMAP& b, const FONT& f, int px, int py, const Obdelnik& a, c
 BITMAP draw_quit_popup(const Fonts& f)
 {
     BITMAP b = popup(f.game, "Konec hry"_w, "Opravdu chceš skončit?"_w);
-    popup_button(b, f.game, popup_konec.x, popup_konec.y, konec_ano, "Ano"_w);
-    popup_button(b, f.game, popup_konec.x, popup_konec.y, konec_ne, "Ne"_w);
+    for (const Tlacitko& t : tlacitka)
+        if (t.kde == Cekani::konec)
+            popup_button(b, f.game, popup_konec.x, popup_konec.y, t.obrazek, utf8_to_cp1250(t.popisek).c_str());
     return b;
 }
 
@@ -66,7 +67,8 @@ BITMAP draw_error_popup(const Fonts& f, bool load)
 {
     const Popup& p = load ? popup_chyba_load : popup_chyba_save;
     BITMAP b = popup(f.game, "Chyba"_w, load ? "Hru se nepodařilo nahrát."_w : "Hru se nepodařilo uložit."_w);
-    popup_button(b, f.game, p.x, p.y, load ? chyba_load_tl : chyba_save_tl, "Zpět"_w);
+    const std::string zpet = utf8_to_cp1250(tlacitko(Stisk::zpet).popisek);
+    popup_button(b, f.game, p.x, p.y, load ? chyba_load_tl : chyba_save_tl, zpet.c_str());
     return b;
 }
 

@@ -340,11 +340,10 @@ BITMAP draw_title(const Fonts& f)
     gold_lettering(b, f.serif_bold, 60, "KRALOVANKA", 320, 20);
     text_centre(b, f.game, "Pohádka o drakovi, princezně a půlce království"_w, 320, 84, r_gold[14], c_outline);
 
-    plaque(b, {titul_x1 - 18, titul_nova.y1 - 16, titul_x2 + 18, titul_konec.y2 + 16});
-    button(b, f.game, titul_nova, "Nová hra"_w);
-    button(b, f.game, titul_nahrat, "Nahrát hru"_w);
-    button(b, f.game, titul_info, "Informace"_w);
-    button(b, f.game, titul_konec, "Konec"_w);
+    using enum Stisk;
+    plaque(b, {titul_x1 - 18, tlacitko(titul_nova).obrazek.y1 - 16, titul_x2 + 18, tlacitko(titul_konec).obrazek.y2 + 16});
+    for (const Tlacitko& t : tlacitka)
+        if (t.kde == Cekani::titul) button(b, f.game, t.obrazek, utf8_to_cp1250(t.popisek).c_str());
     text(b, f.game, "v.1.0"_w, 596, 458, r_gold[9], c_outline);
     return b;
 }

@@ -1,12 +1,11 @@
 // The session recorder. Every line goes to the file at once, so that a crash or a killed process
 // leaves the script up to its last press.
-#include "replay/recorder.h"
+#include "shell/recorder.h"
 
 #include <cstdio>
 #include <memory>
 #include <string_view>
 
-#include "actions/choice_popup.h"
 #include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
@@ -14,7 +13,7 @@
 #include "platform/program.h"
 #include "rovadedu.h"
 #include "layout.h"
-#include "screen/text_window.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 
 namespace {
@@ -54,22 +53,6 @@ void zapis_opakovani()
     opakovani = 0;
 }
 
-void pri_dotazu()
-{
-    if (drzeno && !(mouse_b & 1)) {
-        drzeno = false;
-        zapis_opakovani();
-    }
-    if (obrazovka_dotazu != aktualni_obrazovka()) {
-        obrazovka_dotazu = aktualni_obrazovka();
-        ceka_znamo = false;
-    }
-    if (!ceka_znamo && ceka_se_na_case()) {
-        ceka_od = clock_ms();
-        ceka_znamo = true;
-    }
-}
-
 std::string stav()
 {
     std::string s = std::string("expect screen ") + aktualni_obrazovka() + "\nexpect pos " + std::to_string(act_pos) +
@@ -82,35 +65,6 @@ std::string stav()
     if (const std::string& t = posledni_text(); !t.empty() && t.find('\n') == std::string::npos)
         s += "expect text " + t + "\n";
     return s;
-}
-
-std::string jmeno_tlacitka(HerniTlacitko t)
-{
-    switch (t) {
-    case HerniTlacitko::nahrat: return "load";
-    case HerniTlacitko::ulozit: return "save";
-    case HerniTlacitko::konec: return "quit";
-    case HerniTlacitko::pomoc: return "hint";
-    case HerniTlacitko::mluv: return "talk";
-    case HerniTlacitko::jdi: return "go";
-    case HerniTlacitko::vezmi: return "take";
-    case HerniTlacitko::poloz: return "drop";
-    case HerniTlacitko::prozkoumej: return "examine";
-    case HerniTlacitko::pouzij: return "use";
-    case HerniTlacitko::zadne: break;
-    }
-    return {};
-}
-
-std::string jmeno_volby(TitulniVolba v)
-{
-    switch (v) {
-    case TitulniVolba::nova_hra: return "title new";
-    case TitulniVolba::nahrat: return "title load";
-    case TitulniVolba::informace: return "title info";
-    case TitulniVolba::konec: break;
-    }
-    return "title quit";
 }
 
 void zapis_stisk(const std::string& prikaz)
@@ -130,6 +84,23 @@ void zapis_stisk(const std::string& prikaz)
     pis(s + prikaz + "\n");
 }
 }  // namespace
+
+void zaznamenej_dotaz()
+{
+    if (!soubor) return;
+    if (drzeno && !(mouse_b & 1)) {
+        drzeno = false;
+        zapis_opakovani();
+    }
+    if (obrazovka_dotazu != aktualni_obrazovka()) {
+        obrazovka_dotazu = aktualni_obrazovka();
+        ceka_znamo = false;
+    }
+    if (!ceka_znamo && ceka_se_na_case()) {
+        ceka_od = clock_ms();
+        ceka_znamo = true;
+    }
+}
 
 std::filesystem::path soubor_nahravky()
 {
@@ -177,14 +148,12 @@ bool zacni_nahravat(const std::filesystem::path& cesta, uint32_t seed_hra, uint3
     // session takes, and so when the music changes.
     for (const auto& [key, value] : changed_settings()) s += "set " + key + " " + value + "\n";
     pis(s);
-    set_poll_observer(pri_dotazu);
     return true;
 }
 
 void skonci_nahravani(int status)
 {
     if (!soubor) return;
-    set_poll_observer(nullptr);
     zapis_opakovani();
     // A game that ended by itself is followed only by its exit; a closed window by what it reached.
     if (status != 0 || skoncil_titulem)
@@ -194,39 +163,19 @@ void skonci_nahravani(int status)
     soubor.reset();
 }
 
-void zaznamenej_titul(TitulniVolba v)
+void zaznamenej(Stisk s, int radek)
 {
     if (!soubor) return;
-    // The last lines the replay can check before the program ends.
-    if (v == TitulniVolba::konec) {
+    if (s == Stisk::titul_konec) {  // the last lines the replay can check before the program ends
         zapis_opakovani();
         pis(stav());
         skoncil_titulem = true;
     }
-    zapis_stisk(jmeno_volby(v));
-}
-
-void zaznamenej_tlacitko(HerniTlacitko t)
-{
-    if (soubor) zapis_stisk(jmeno_tlacitka(t));
-}
-
-void zaznamenej_stisk(Stisk kde)
-{
-    if (!soubor) return;
-    switch (kde) {
-    case Stisk::ano: zapis_stisk("yes"); return;
-    case Stisk::ne: zapis_stisk("no"); return;
-    case Stisk::chyba: zapis_stisk("ok"); return;
-    case Stisk::kdekoli: zapis_stisk("continue"); return;
+    std::string prikaz(tlacitko(s).slovo);
+    if (s == Stisk::volba) {
+        const OtevrenaVolba& v = otevrena_volba();
+        prikaz.append(" ").append(std::to_string(radek));
+        if (radek >= 0 && radek < static_cast<int>(v.rows.size())) prikaz.append(" ").append(v.rows[static_cast<size_t>(radek)]);
     }
-}
-
-void zaznamenej_volbu(int radek)
-{
-    if (!soubor) return;
-    const OtevrenaVolba& v = otevrena_volba();
-    std::string prikaz = "choose " + std::to_string(radek);
-    if (radek >= 0 && radek < static_cast<int>(v.rows.size())) prikaz += " " + v.rows[static_cast<size_t>(radek)];
     zapis_stisk(prikaz);
 }

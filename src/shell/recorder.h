@@ -1,5 +1,5 @@
 // The session as a replay script, written while it is played: the seeds, each press the game acts
-// on (by its button's name where it has one), the waits that matter, and the state it reached. Only
+// on (by its row's word), the waits that matter, and the state it reached. Only
 // the window game records; until zacni_nahravat every call here does nothing.
 #pragma once
 
@@ -21,15 +21,7 @@ bool zacni_nahravat(const std::filesystem::path& soubor, uint32_t seed_hra, uint
 // The game has ended with status: the reached state, or its exit, closes the script.
 void skonci_nahravani(int status);
 
-// What a press the game acts on meant, told by the loop that took it; the pointer is where it was.
-// The title's bands and the game screen's buttons come as the loop has read them off the hit map.
-void zaznamenej_titul(TitulniVolba v);
-void zaznamenej_tlacitko(HerniTlacitko t);  // a button (never zadne: a click on nothing is not acted on)
-enum class Stisk {
-    ano, ne,  // the quit confirmation
-    chyba,    // the button of the load-error or save-error popup
-    kdekoli,  // anywhere, clickable or not: the information and victory screens
-};
-void zaznamenej_stisk(Stisk kde);
-// Row radek of the open choice popup.
-void zaznamenej_volbu(int radek);
+// Called by the input (shell/input.h) at every poll, and with every press the game acts on; the
+// pointer is where it was. radek is the row of a choice popup's press.
+void zaznamenej_dotaz();
+void zaznamenej(Stisk s, int radek);

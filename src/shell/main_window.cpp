@@ -6,7 +6,7 @@
 #include "platform/platform.h"
 #include "platform/program.h"
 #include "platform/settings.h"
-#include "replay/recorder.h"
+#include "shell/recorder.h"
 #include "rovadedu.h"
 
 int main(int argc, char** argv)
