@@ -18,8 +18,18 @@ if [[ -n $wm ]]; then
   "$wm" >/dev/null 2>&1 &
   manager=$!
   # It announces itself on the root window before it has finished starting; a window mapped in
-  # between may never be managed, and SDL then waits for it for ever. So it gets a moment more.
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-  sleep 1
+  # between may never be managed, and SDL then waits for it for ever. So a window of our own is
+  # mapped until the manager frames it (it gives it _NET_FRAME_EXTENTS), for a minute at most.
+  xmessage -title kralovanka-wm-probe -geometry 50x20+0+0 probe >/dev/null 2>&1 &
+  probe=$!
+  managed=
+  for _ in $(seq 600); do
+    id=$(xwininfo -name kralovanka-wm-probe 2>/dev/null | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p' || true)
+    if [[ -n $id ]] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then managed=1; break; fi
+    sleep 0.1
+  done
+  kill "$probe" 2>/dev/null || true
+  wait "$probe" 2>/dev/null || true
+  [[ -n $managed ]] || { echo "run_under_xvfb.sh: $wm never managed a window" >&2; exit 1; }
 fi
 "$@"
