@@ -15,21 +15,14 @@ trap 'kill $manager "$server" 2>/dev/null || true; rm -f "$fifo"' EXIT
 read -r display <"$fifo"
 export DISPLAY=":$display"
 if [[ -n $wm ]]; then
-  "$wm" >/dev/null 2>&1 &
-  manager=$!
   # It announces itself on the root window before it has finished starting; a window mapped in
-  # between may never be managed, and SDL then waits for it for ever. So a window of our own is
-  # mapped until the manager frames it (it gives it _NET_FRAME_EXTENTS), for a minute at most.
-  xmessage -title kralovanka-wm-probe -geometry 50x20+0+0 probe >/dev/null 2>&1 &
-  probe=$!
-  managed=
-  for _ in $(seq 600); do
-    id=$(xwininfo -name kralovanka-wm-probe 2>/dev/null | sed -n 's/.*Window id: \(0x[0-9a-f]*\).*/\1/p' || true)
-    if [[ -n $id ]] && xprop -id "$id" _NET_FRAME_EXTENTS 2>/dev/null | grep -q '='; then managed=1; break; fi
-    sleep 0.1
-  done
-  kill "$probe" 2>/dev/null || true
-  wait "$probe" 2>/dev/null || true
-  [[ -n $managed ]] || { echo "run_under_xvfb.sh: $wm never managed a window" >&2; exit 1; }
+  # between may never be managed, and SDL then waits for it for ever. Its start-up command runs
+  # once it has: that is waited for, a minute at most.
+  ready=$(mktemp -u)
+  "$wm" --startup "touch $ready" >/dev/null 2>&1 &
+  manager=$!
+  for _ in $(seq 600); do [[ -e $ready ]] && break; sleep 0.1; done
+  [[ -e $ready ]] || { echo "run_under_xvfb.sh: $wm never finished starting" >&2; exit 1; }
+  rm -f "$ready"
 fi
 "$@"

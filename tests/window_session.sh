@@ -38,7 +38,9 @@ window_sized() {
 start() {  # start NAME: the game in its own folder, recording into NAME.replay
   rec=$work/$1.replay
   folder "$work/$1"
-  (cd "$work/$1" && SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy KRALOVANKA_RECORD=$rec exec "$game" -nosound) &
+  # A window.ini of its own: one left by another run would open the window where that run left it.
+  (cd "$work/$1" && XDG_CONFIG_HOME=$work/$1-config SDL_VIDEODRIVER=x11 SDL_AUDIODRIVER=dummy KRALOVANKA_RECORD=$rec \
+    exec "$game" -nosound) &
   pid=$!
   win=
   until_ok "the window" window_found
