@@ -3,17 +3,21 @@
 # dropped, && and || swapped, true and false swapped) in a copy of the tree, built incrementally and
 # tested with the fast tests (the GoogleTest program without the window tests, and the replay
 # scripts). A fault that no test notices survives: it is a missing test, or a line with no effect.
-# Usage: bench/mutate.sh [-n SAMPLE] [-s SEED] [-j JOBS] [FILE...]
+# Usage: bench/mutate.sh [-n SAMPLE] [-s SEED] [-j JOBS] [-r] [-b REV] [FILE...]
 #   FILEs under src/ (default: every native .cpp but the window backend's, which only the window
-#   tests reach); -n takes SAMPLE faults of all, at random by SEED (default: all of them).
+#   tests reach); -n takes SAMPLE faults of all, at random by SEED (default: all of them); -r tries
+#   again only the survivors of the last pass (after tests were added for them); -b takes tests/ as
+#   it was at the git revision REV, for the figures before new tests.
 # The copy and its build are kept in ${MUTATE_DIR:-/tmp/kralovanka-mutate} for the next pass; the
 # faults and what became of them go to its results.tsv, the survivors are listed at the end.
 set -euo pipefail
 root=$(cd "$(dirname "$0")/.." && pwd)
 work=${MUTATE_DIR:-${TMPDIR:-/tmp}/kralovanka-mutate}
-sample=0 seed=1 jobs=8
-while getopts n:s:j: opt; do
+sample=0 seed=1 jobs=8 again= tests_at=
+while getopts n:s:j:rb: opt; do
   case $opt in
+    b) tests_at=$OPTARG ;;
+    r) again=1 ;;
     n) sample=$OPTARG ;;
     s) seed=$OPTARG ;;
     j) jobs=$OPTARG ;;
@@ -28,10 +32,23 @@ else
   mapfile -t files < <(git ls-files 'src/*.cpp' | grep -Ev '^src/platform/(web|windows)/|^src/platform/(window|window_icon|cursor|main_window)\.cpp$')
 fi
 
-# The copy: the tree as it is now, tracked and new files alike.
-tree=$work/tree build=$work/build
+# The copy: the tree as it is now, tracked and new files alike; the files to mutate are kept as they
+# were too, so that the tree may be edited while the pass runs.
+tree=$work/tree build=$work/build orig=$work/orig
 mkdir -p "$tree"
 git ls-files -co --exclude-standard -z | tar --null -T - -cf - | tar -xf - -C "$tree"
+rm -rf "$orig"
+mkdir -p "$orig"
+(cd "$tree" && tar -cf - src) | tar -xf - -C "$orig"
+if [[ -n $tests_at ]]; then
+  rm -rf "$tree/tests"
+  git archive "$tests_at" tests | tar -xf - -C "$tree"
+fi
+# Tests from another revision than last time carry older times than the build: they are built anew.
+if [[ "$(cat "$work/tests_at" 2>/dev/null)" != "$tests_at" ]]; then
+  find "$tree/tests" -type f -exec touch {} +
+  echo "$tests_at" >"$work/tests_at"
+fi
 cmake -S "$tree" -B "$build" -DCMAKE_BUILD_TYPE=Release -DKRALOVANKA_PACKAGE_TEST=OFF >/dev/null
 build_it() { cmake --build "$build" -j "$jobs" >"$work/build.log" 2>&1; }
 
@@ -57,6 +74,21 @@ fast_tests || { echo "the fast tests fail without any fault: see $work/shard.* a
 
 # Every fault the operators can make: FILE<TAB>LINE<TAB>COLUMN<TAB>FROM<TAB>TO (TO "drop": the line goes).
 faults=$work/faults.tsv
+if [[ -n $again ]]; then
+  # Each survivor's line found again by its text: edits above it move it, and a line removed
+  # because it had no effect is gone with its faults.
+  : >"$faults"
+  while IFS=$'\t' read -r status file line from to col text; do
+    [[ $status == survived ]] || continue
+    at=$(awk -v want="$text" '{ l = $0; sub(/^ */, "", l) } l == want { print NR; exit }' "$orig/$file")
+    if [[ -n $at ]]; then
+      printf '%s\t%s\t%s\t%s\t%s\n' "$file" "$at" "$col" "$from" "$to" >>"$faults"
+    else
+      echo "gone from $file: $text"
+    fi
+  done <"$work/results.tsv"
+  files=()
+fi
 for f in "${files[@]}"; do
   awk -v file="$f" -F '\n' '
     function each(from, to,   s, p, off) {
@@ -82,8 +114,9 @@ for f in "${files[@]}"; do
       }
       if ($0 ~ /^[ \t]*[A-Za-z_][A-Za-z0-9_:.>-]*\(.*\);[ \t]*$/ && $0 !~ /^[ \t]*(return|delete|throw)[ (]/)
         print file "\t" NR "\t1\t" "call" "\tdrop"
-    }' "$f"
-done >"$faults"
+    }' "$orig/$f"
+done >"$faults.new"
+[[ -n $again ]] || mv "$faults.new" "$faults"
 total=$(wc -l <"$faults")
 if [[ $sample -gt 0 && $sample -lt $total ]]; then
   shuf -n "$sample" --random-source=<(yes "$seed") "$faults" | sort -t$'\t' -k1,1 -k2,2n >"$faults.sample"
@@ -96,7 +129,7 @@ mutate() {
   awk -v line="$2" -v col="$3" -v from="$4" -v to="$5" 'NR == line {
       if (to == "drop") $0 = ";  // dropped"
       else $0 = substr($0, 1, col - 1) to substr($0, col + length(from))
-    } { print }' "$root/$1" >"$tree/$1"
+    } { print }' "$orig/$1" >"$tree/$1"
 }
 
 results=$work/results.tsv
@@ -112,9 +145,9 @@ while IFS=$'\t' read -r file line col from to; do
   else
     status=killed; killed=$((killed + 1))
   fi
-  printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$status" "$file" "$line" "$from" "$to" "$col" "$(sed -n "${line}p" "$tree/$file" | sed 's/^ *//')" >>"$results"
+  printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$status" "$file" "$line" "$from" "$to" "$col" "$(sed -n "${line}p" "$orig/$file" | sed 's/^ *//')" >>"$results"
   echo "[$n] $status $file:$line '$from' -> '$to'"
-  cp "$root/$file" "$tree/$file"
+  cp "$orig/$file" "$tree/$file"
 done <"$faults"
 build_it || true
 
