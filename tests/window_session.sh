@@ -92,8 +92,8 @@ panel_changed() {  # panel_changed SUM: the panel no longer shows what it did
 # it has opened.
 pointer_at() {
   local X Y SCREEN WINDOW
+  local wWINDOW wX wY wWIDTH wHEIGHT wSCREEN
   eval "$(xdotool getmouselocation --shell)"
-  local wx wy
   eval "$(xdotool getwindowgeometry --shell "$win" | sed 's/^/w/')"
   [ $(( (X - wX - ox) / scale )) = "$1" ] && [ $(( (Y - wY - oy) / scale )) = "$2" ] ||
     { echo "the pointer at game $(( (X - wX - ox) / scale )),$(( (Y - wY - oy) / scale ))"; return 1; }
