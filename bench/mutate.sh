@@ -37,6 +37,11 @@ fi
 tree=$work/tree build=$work/build orig=$work/orig
 mkdir -p "$tree"
 git ls-files -co --exclude-standard -z | tar --null -T - -cf - | tar -xf - -C "$tree"
+# A pass cut short may have left its last fault built: that file is built again.
+if [[ -f $work/mutating ]]; then
+  touch "$tree/$(cat "$work/mutating")"
+  rm "$work/mutating"
+fi
 rm -rf "$orig"
 mkdir -p "$orig"
 (cd "$tree" && tar -cf - src) | tar -xf - -C "$orig"
@@ -57,14 +62,17 @@ export XDG_DATA_HOME=$build/test-home/data XDG_CONFIG_HOME=$build/test-home/conf
 fast_tests() {
   local pids=() i ok=0
   for ((i = 0; i < jobs; i++)); do
-    (cd "$build" && GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$i timeout 300 tests/kralovanka_tests \
-      --gtest_filter='-Window.*:WindowGame.*:Settings.*' >"$work/shard.$i" 2>&1) &
+    # The first failure is enough (and a fault may make a test fail in a long loop).
+    (cd "$build" && GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$i timeout 120 tests/kralovanka_tests \
+      --gtest_filter='-Window.*:WindowGame.*:Settings.*' --gtest_fail_fast --gtest_brief=1 2>&1 |
+      head -c 100000 >"$work/shard.$i") &
     pids+=($!)
   done
   printf '%s\0' "$tree"/tests/replays/*.replay |
     xargs -0 -P "$jobs" -I{} timeout 120 "$tree/tests/run_replay.sh" "$build/game/kralovanka-replay" "$build/game" {} \
       >"$work/replays.log" 2>&1 || ok=1
   for i in "${pids[@]}"; do wait "$i" || ok=1; done
+  grep -q '^\[  FAILED  \]' "$work"/shard.* && ok=1
   return $ok
 }
 
@@ -137,6 +145,7 @@ results=$work/results.tsv
 n=0 killed=0 survived=0 stillborn=0
 while IFS=$'\t' read -r file line col from to; do
   n=$((n + 1))
+  echo "$file" >"$work/mutating"
   mutate "$file" "$line" "$col" "$from" "$to"
   if ! build_it; then
     status=stillborn; stillborn=$((stillborn + 1))
@@ -148,6 +157,7 @@ while IFS=$'\t' read -r file line col from to; do
   printf '%s\t%s\t%s\t%s\t%s\t%s\t%s\n' "$status" "$file" "$line" "$from" "$to" "$col" "$(sed -n "${line}p" "$orig/$file" | sed 's/^ *//')" >>"$results"
   echo "[$n] $status $file:$line '$from' -> '$to'"
   cp "$orig/$file" "$tree/$file"
+  rm "$work/mutating"
 done <"$faults"
 build_it || true
 
