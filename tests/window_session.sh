@@ -29,9 +29,13 @@ until_ok() {
 # The presses recorded so far: the script's lines without comments, seeds, waits, repeats and expectations.
 presses() { grep -Ev '^(#|seed |wait |repeat |expect )' "$rec" 2>/dev/null || true; }
 
-window_found() { win=$(xdotool search --name '^KRALOVANKA$' 2>/dev/null | head -1) && [ -n "$win" ] || { echo "no window"; return 1; }; }
+# The game's window. SDL may make it anew as it starts (for the renderer it picks), so whatever reads
+# the window finds it again when the one it had is gone.
+window_found() { win=$(xdotool search --name '^KRALOVANKA$' 2>/dev/null | tail -1) && [ -n "$win" ] || { echo "no window"; return 1; }; }
 window_sized() {
-  eval "$(xdotool getwindowgeometry --shell "$win")" || return 1
+  window_found || return 1
+  WIDTH=0 HEIGHT=0
+  eval "$(xdotool getwindowgeometry --shell "$win" 2>/dev/null)"
   [ "$WIDTH" -ge 640 ] && [ "$HEIGHT" -ge 480 ] || { echo "${WIDTH}x$HEIGHT"; return 1; }
 }
 
@@ -43,7 +47,6 @@ start() {  # start NAME: the game in its own folder, recording into NAME.replay
     exec "$game" -nosound) &
   pid=$!
   win=
-  until_ok "the window" window_found
   until_ok "the window at its size" window_sized
   # The game lies centred in the window at a whole scale.
   scale=$(( WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480 ))
@@ -55,7 +58,7 @@ start() {  # start NAME: the game in its own folder, recording into NAME.replay
 # press there, read off the frame the player sees.
 clickable() {
   local gx=$1 gy=$2 f=$work/frame.xwd h row x y
-  xwd -silent -id "$win" >"$f" 2>/dev/null || { echo "no frame"; return 1; }
+  xwd -silent -id "$win" >"$f" 2>/dev/null || { window_found; echo "no frame"; return 1; }
   read -ra h < <(od -An -v -tu1 -N80 "$f" | tr -s ' \n' ' ')
   u32() { echo $(( h[$1 * 4] << 24 | h[$1 * 4 + 1] << 16 | h[$1 * 4 + 2] << 8 | h[$1 * 4 + 3] )); }
   local data=$(( $(u32 0) + $(u32 19) * 12 )) order=$(u32 7) bpl=$(u32 12)
@@ -72,29 +75,30 @@ clickable() {
   return 1
 }
 
-# A sum of the location panel's left strip (where no popup reaches) as the frame shows it.
-panel_sum() {
+# panel_now: a sum of the location panel's left strip (where no popup reaches) as the frame shows it.
+panel_read() {
   local f=$work/panel.xwd h y
-  xwd -silent -id "$win" >"$f" 2>/dev/null || return 1
+  xwd -silent -id "$win" >"$f" 2>/dev/null || { window_found; echo "no frame"; return 1; }
   read -ra h < <(od -An -v -tu1 -N80 "$f" | tr -s ' \n' ' ')
   local data=$(( (h[0] << 24 | h[1] << 16 | h[2] << 8 | h[3]) + (h[76] << 24 | h[77] << 16 | h[78] << 8 | h[79]) * 12 ))
   local bpl=$(( h[48] << 24 | h[49] << 16 | h[50] << 8 | h[51] ))
-  for (( y = 120; y <= 300; y += 2 )); do
+  panel_now=$(for (( y = 120; y <= 300; y += 2 )); do
     dd if="$f" iflag=skip_bytes,count_bytes skip=$(( data + (oy + y * scale) * bpl + (ox + 19 * scale) * 4 )) \
        count=$(( 80 * scale * 4 )) status=none
-  done | md5sum
+  done | md5sum)
 }
 panel_changed() {  # panel_changed SUM: the panel no longer shows what it did
-  local now; now=$(panel_sum) && [ "$now" != "$1" ] || { echo "the same panel"; return 1; }
+  panel_read && [ "$panel_now" != "$1" ] || { echo "the same panel"; return 1; }
 }
 
 # pointer_at GX GY: whether the X pointer stands on game pixel (GX, GY), where a popup puts it when
 # it has opened.
 pointer_at() {
-  local X Y SCREEN WINDOW
-  local wWINDOW wX wY wWIDTH wHEIGHT wSCREEN
+  local X=0 Y=0 SCREEN= WINDOW=
+  local wWINDOW= wX=0 wY=0 wWIDTH=0 wHEIGHT=0 wSCREEN=
   eval "$(xdotool getmouselocation --shell)"
-  eval "$(xdotool getwindowgeometry --shell "$win" | sed 's/^/w/')"
+  eval "$(xdotool getwindowgeometry --shell "$win" 2>/dev/null | sed 's/^/w/')"
+  [ "$wWIDTH" -gt 0 ] || { window_found; echo "no window"; return 1; }
   [ $(( (X - wX - ox) / scale )) = "$1" ] && [ $(( (Y - wY - oy) / scale )) = "$2" ] ||
     { echo "the pointer at game $(( (X - wX - ox) / scale )),$(( (Y - wY - oy) / scale ))"; return 1; }
 }
@@ -148,7 +152,8 @@ new_game_to_the_boots() {
   press 320 266 "title new"
   press 318 36 "examine"
   choose 5 0 "choose 0 noviny"
-  panel=$(panel_sum)
+  until_ok "the place's panel" panel_read
+  panel=$panel_now
   press 45 36 "go"
   choose 2 1 "choose 1 Před rodnou chalupu"
   until_ok "the new place shown" panel_changed "$panel"
