@@ -62,14 +62,15 @@ export XDG_DATA_HOME=$build/test-home/data XDG_CONFIG_HOME=$build/test-home/conf
 fast_tests() {
   local pids=() i ok=0
   for ((i = 0; i < jobs; i++)); do
-    # The first failure is enough (and a fault may make a test fail in a long loop).
-    (cd "$build" && GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$i timeout 120 tests/kralovanka_tests \
+    # The first failure is enough (and a fault may make a test fail in a long loop). A fault that
+    # hangs the game never reaches its handler of TERM: the KILL follows.
+    (cd "$build" && GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$i timeout -k 10 120 tests/kralovanka_tests \
       --gtest_filter='-Window.*:WindowGame.*:Settings.*' --gtest_fail_fast --gtest_brief=1 2>&1 |
       head -c 100000 >"$work/shard.$i") &
     pids+=($!)
   done
   printf '%s\0' "$tree"/tests/replays/*.replay |
-    xargs -0 -P "$jobs" -I{} timeout 120 "$tree/tests/run_replay.sh" "$build/game/kralovanka-replay" "$build/game" {} \
+    xargs -0 -P "$jobs" -I{} timeout -k 10 120 "$tree/tests/run_replay.sh" "$build/game/kralovanka-replay" "$build/game" {} \
       >"$work/replays.log" 2>&1 || ok=1
   for i in "${pids[@]}"; do wait "$i" || ok=1; done
   grep -q '^\[  FAILED  \]' "$work"/shard.* && ok=1
