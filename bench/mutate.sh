@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # A mutation pass: one small fault at a time (a comparison flipped, a constant changed, a call
 # dropped, && and || swapped, true and false swapped) in a copy of the tree, built incrementally and
-# tested with the fast tests (the GoogleTest program without the window tests, and the replay
-# scripts). A fault that no test notices survives: it is a missing test, or a line with no effect.
+# tested with the fast tests (the GoogleTest program, its window tests under SDL's dummy driver, and
+# the replay scripts; not the window tests on an X server). A fault that no test notices survives:
+# it is a missing test, or a line with no effect.
 # Usage: bench/mutate.sh [-n SAMPLE] [-s SEED] [-j JOBS] [-r] [-b REV] [FILE...]
-#   FILEs under src/ (default: every native .cpp but the window backend's, which only the window
-#   tests reach); -n takes SAMPLE faults of all, at random by SEED (default: all of them); -r tries
+#   FILEs under src/ (default: every native .cpp but the window backend's, which the window tests
+#   on an X server reach); -n takes SAMPLE faults of all, at random by SEED (default: all of them); -r tries
 #   again only the survivors of the last pass (after tests were added for them); -b takes tests/ as
 #   it was at the git revision REV, for the figures before new tests.
 # The copy and its build are kept in ${MUTATE_DIR:-/tmp/kralovanka-mutate} for the next pass; the
@@ -65,7 +66,7 @@ fast_tests() {
     # The first failure is enough (and a fault may make a test fail in a long loop). A fault that
     # hangs the game never reaches its handler of TERM: the KILL follows.
     (cd "$build" && GTEST_TOTAL_SHARDS=$jobs GTEST_SHARD_INDEX=$i timeout -k 10 120 tests/kralovanka_tests \
-      --gtest_filter='-Window.*:WindowGame.*:Settings.*' --gtest_fail_fast --gtest_brief=1 2>&1 |
+      --gtest_fail_fast --gtest_brief=1 2>&1 |
       head -c 100000 >"$work/shard.$i") &
     pids+=($!)
   done
