@@ -43,6 +43,13 @@ if [[ -f $work/mutating ]]; then
   touch "$tree/$(cat "$work/mutating")"
   rm "$work/mutating"
 fi
+# The last build was made from the files kept last time: those that differ now are built again,
+# whatever their times say.
+if [[ -d $orig ]]; then
+  (cd "$tree" && find src -type f) | while read -r f; do
+    cmp -s "$tree/$f" "$orig/$f" || touch "$tree/$f"
+  done
+fi
 rm -rf "$orig"
 mkdir -p "$orig"
 (cd "$tree" && tar -cf - src) | tar -xf - -C "$orig"
