@@ -50,9 +50,6 @@ if [[ -d $orig ]]; then
     cmp -s "$tree/$f" "$orig/$f" || touch "$tree/$f"
   done
 fi
-rm -rf "$orig"
-mkdir -p "$orig"
-(cd "$tree" && tar -cf - src) | tar -xf - -C "$orig"
 if [[ -n $tests_at ]]; then
   rm -rf "$tree/tests"
   git archive "$tests_at" tests | tar -xf - -C "$tree"
@@ -87,6 +84,9 @@ fast_tests() {
 
 echo "building the copy in $build"
 build_it || { cat "$work/build.log"; exit 1; }
+rm -rf "$orig"
+mkdir -p "$orig"
+(cd "$tree" && tar -cf - src) | tar -xf - -C "$orig"
 fast_tests || { echo "the fast tests fail without any fault: see $work/shard.* and $work/replays.log"; exit 1; }
 
 # Every fault the operators can make: FILE<TAB>LINE<TAB>COLUMN<TAB>FROM<TAB>TO (TO "drop": the line goes).
