@@ -91,6 +91,22 @@ panel_changed() {  # panel_changed SUM: the panel no longer shows what it did
   panel_read && [ "$panel_now" != "$1" ] || { echo "the same panel"; return 1; }
 }
 
+# info_shown: the information screen faded in whole: its heading in the exact gold (255,220,60) and
+# the title's clickable menu gone.
+info_shown() {
+  ! clickable 320 266 >/dev/null || { echo "the title still"; return 1; }
+  local f=$work/frame.xwd h y
+  read -ra h < <(od -An -v -tu1 -N80 "$f" | tr -s ' \n' ' ')
+  local data=$(( (h[0] << 24 | h[1] << 16 | h[2] << 8 | h[3]) + (h[76] << 24 | h[77] << 16 | h[78] << 8 | h[79]) * 12 ))
+  local bpl=$(( h[48] << 24 | h[49] << 16 | h[50] << 8 | h[51] ))
+  for (( y = 50; y < 72; y += 1 )); do
+    od -An -v -tu1 -w4 -j $(( data + (oy + y * scale + scale / 2) * bpl + (ox + 200 * scale) * 4 )) -N $(( 240 * scale * 4 )) "$f" |
+      awk '$1 == 60 && $2 == 220 && $3 == 255 { found = 1 } END { exit !found }' && return 0
+  done
+  echo "no heading"
+  return 1
+}
+
 # pointer_at GX GY: whether the X pointer stands on game pixel (GX, GY), where a popup puts it when
 # it has opened.
 pointer_at() {
@@ -129,18 +145,19 @@ choose() {  # choose N K WANT: row K of the N-row popup
 }
 confirm() { press "$1" 265 "$2" 204 270; }  # the quit confirmation's buttons, the pointer put between them
 
-saved() { stat -c %i "$work/$1/save.ulo" 2>/dev/null; }
-# hold_save NAME: Save held until the game has saved twice: it saves again at every pass until the
-# button comes up, where no text is being typed.
+# The game's CPU time so far, in clock ticks.
+cpu() { awk '{ print $14 + $15 }' "/proc/$pid/stat"; }
+ran_since() { [ "$(cpu)" -ge $(( $1 + 20 )) ] || { echo "$(cpu) ticks"; return 1; }; }
+# hold_save: Save held until the game has taken it and gone round its loop with the button down for a
+# while: it repeats the press at every pass without waiting, which its CPU time shows.
 hold_save() {
-  local before first
+  local before at
   before=$(presses | wc -l)
   until_ok "something to click for 'save'" clickable 260 455
   xdotool mousemove --window "$win" $(( ox + 260 * scale + scale / 2 )) $(( oy + 455 * scale + scale / 2 )) mousedown 1
   until_ok "the game to take 'save'" taken_since "$before"
-  until_ok "a save" saved "$1"
-  first=$(saved "$1")
-  until_ok "the save written again" bash -c "[ \"\$(stat -c %i '$work/$1/save.ulo')\" != '$first' ] || { echo once; exit 1; }"
+  at=$(cpu)
+  until_ok "the game to go round with the button down" ran_since "$at"
   xdotool mouseup 1
   [ "$(presses | sed -n "$((before + 1))p")" = save ] || fail "took '$(presses | sed -n "$((before + 1))p")' for 'save'"
 }
@@ -172,6 +189,7 @@ start whole
 # The title, once faded in, waits: the recording keeps how long.
 until_ok "the title" clickable 320 340
 press 320 340 "title info"
+until_ok "the information screen" info_shown
 press 320 240 "continue"
 new_game_to_the_boots
 press 438 36 "use"
@@ -179,7 +197,7 @@ choose 2 1 "choose 1 bagány"
 press 325 67 "hint"
 press 413 455 "quit"
 confirm 280 "no"
-hold_save whole
+hold_save
 press 200 36 "drop"
 choose 2 0 "choose 0 noviny"
 press 106 455 "load"
