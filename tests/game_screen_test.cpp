@@ -300,6 +300,31 @@ TEST_F(GameScreen, WitchsAdviceMovesTheHintsAndWakesTheFedTraveller)
     EXPECT_EQ(ukony, 2);
 }
 
+// Hint and Talk say the place's own words for the state it is in (the first words of Talk, before
+// anything it changes draws the screen anew).
+TEST_F(GameScreen, HintAndTalkSayThePlacesWordsForItsState)
+{
+    std::vector<std::string> texts;
+    set_trace_sink([&](const std::string& l) {
+        if (l.rfind("text: ", 0) == 0) texts.push_back(l.substr(6));
+    });
+    struct Case { int place, state; };
+    for (Case c : {Case{1, 0}, Case{1, 1}, Case{16, 0}, Case{16, 1}, Case{72, 0}, Case{72, 1}}) {
+        SCOPED_TRACE("place " + std::to_string(c.place) + ", state " + std::to_string(c.state));
+        data_init();
+        act_pos = old_pos = c.place;
+        pozice[c.place].pomoc_stav = pozice[c.place].mluv_stav = c.state;
+        texts.clear();
+        pomoc();
+        mluv();
+        ASSERT_GE(texts.size(), 2u);
+        EXPECT_EQ(texts[0], cp1250_to_utf8(pozice1[c.place].pomoc[c.state]));
+        EXPECT_EQ(texts[1], cp1250_to_utf8(pozice1[c.place].mluv[c.state]));
+        EXPECT_NE(texts[0], texts[1]);
+    }
+    set_trace_sink(nullptr);
+}
+
 TEST_F(GameScreen, RefusalsWhereNobodyListensOrNoHintIsLeft)
 {
     act_pos = 2;  // the parents' bedroom: neither hint nor talk

@@ -15,11 +15,14 @@ trap 'kill $manager "$server" 2>/dev/null || true; rm -f "$fifo"' EXIT
 read -r display <"$fifo"
 export DISPLAY=":$display"
 if [[ -n $wm ]]; then
-  "$wm" >/dev/null 2>&1 &
-  manager=$!
   # It announces itself on the root window before it has finished starting; a window mapped in
-  # between may never be managed, and SDL then waits for it for ever. So it gets a moment more.
-  for _ in $(seq 50); do xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q window && break; sleep 0.1; done
-  sleep 1
+  # between may never be managed, and SDL then waits for it for ever. Its start-up command runs
+  # once it has: that is waited for, a minute at most.
+  ready=$(mktemp -u)
+  "$wm" --startup "touch $ready" >/dev/null 2>&1 &
+  manager=$!
+  for _ in $(seq 600); do [[ -e $ready ]] && break; sleep 0.1; done
+  [[ -e $ready ]] || { echo "run_under_xvfb.sh: $wm never finished starting" >&2; exit 1; }
+  rm -f "$ready"
 fi
 "$@"

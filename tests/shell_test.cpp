@@ -228,23 +228,50 @@ TEST_F(Program, GameTracksFollowEachOtherAndNeverOverAButton)
     EXPECT_GE(count(t, "music music"), 2) << t;
 }
 
-TEST(Watcher, NoNewTrackWhileThePointerRestsOnAButton)
-{
-    select_backend(Backend::headless);
-    ASSERT_EQ(allegro_init(), 0);
-    ASSERT_EQ(install_sound(-1, 0, nullptr), 0);
-    ASSERT_EQ(install_mod(8), 0);
-    music02 = load_mod(GAME_DIR "/music2.mod");
-    ASSERT_NE(music02, nullptr);
-    auto win = create_bitmap(SCREEN_W, SCREEN_H), m1 = create_bitmap(16, 16), m2 = create_bitmap(16, 16);
-    win_bitmap = win.get();
-    mouse_bitm1 = m1.get();
-    mouse_bitm2 = m2.get();
-    rectfill(win_bitmap, 100, 100, 120, 120, barva_klik);  // a button
-    blit(win_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    is_soundcard = -1;
-    is_game = 2;
+// The pointer watcher on its own: the four in-game modules loaded, a screen with one button.
+struct Watcher : ::testing::Test {
+    BitmapPtr win, m1, m2;
+    std::vector<std::string> traced;
+    void SetUp() override
+    {
+        select_backend(Backend::headless);
+        ASSERT_EQ(allegro_init(), 0);
+        ASSERT_EQ(install_sound(-1, 0, nullptr), 0);
+        ASSERT_EQ(install_mod(8), 0);
+        int k = 0;
+        for (Module** m : {&music01, &music02, &music03, &music04}) {
+            *m = load_mod((std::string(GAME_DIR "/music") + std::to_string(++k) + ".mod").c_str());
+            ASSERT_NE(*m, nullptr);
+        }
+        win = create_bitmap(SCREEN_W, SCREEN_H);
+        m1 = create_bitmap(16, 16);
+        m2 = create_bitmap(16, 16);
+        win_bitmap = win.get();
+        mouse_bitm1 = m1.get();
+        mouse_bitm2 = m2.get();
+        rectfill(win_bitmap, 100, 100, 120, 120, barva_klik);  // a button
+        blit(win_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+        is_soundcard = -1;
+        set_trace_sink([this](const std::string& l) { traced.push_back(l); });
+    }
+    void TearDown() override
+    {
+        set_trace_sink(nullptr);
+        stop_mod();
+        for (Module** m : {&music01, &music02, &music03, &music04}) {
+            if (*m) destroy_mod(*m);
+            *m = nullptr;
+        }
+        remove_sound();
+        is_soundcard = is_game = 0;
+        win_bitmap = mouse_bitm1 = mouse_bitm2 = nullptr;
+        allegro_exit();
+    }
+};
 
+TEST_F(Watcher, NoNewTrackWhileThePointerRestsOnAButton)
+{
+    is_game = 2;
     headless::set_mouse(95, 95, 0);  // the probe reaches the button from here
     mouse_click();
     EXPECT_EQ(mouse_is_click, -1);
@@ -258,14 +285,37 @@ TEST(Watcher, NoNewTrackWhileThePointerRestsOnAButton)
     EXPECT_EQ(mouse_sprite(), mouse_bitm1);
     EXPECT_NE(is_mod_playing(), 0);
     EXPECT_EQ(is_game, 3);
+}
 
-    stop_mod();
-    destroy_mod(music02);
-    music02 = nullptr;
-    remove_sound();
-    is_soundcard = is_game = 0;
-    win_bitmap = mouse_bitm1 = mouse_bitm2 = nullptr;
-    allegro_exit();
+// Once a track has ended the watcher starts the one is_game names and names the next: 1, 2, 3, 4
+// and round to 1 again. While one plays, nothing new starts.
+TEST_F(Watcher, TheGameTracksGoRoundFromEachToTheNext)
+{
+    headless::set_mouse(300, 300, 0);  // over no button
+    for (int track = 1; track <= 4; ++track) {
+        SCOPED_TRACE("is_game " + std::to_string(track));
+        stop_mod();
+        traced.clear();
+        is_game = track;
+        mouse_click();
+        EXPECT_EQ(traced, std::vector<std::string>{"music music" + std::to_string(track) + ".mod"});
+        EXPECT_EQ(is_game, track % 4 + 1);
+        mouse_click();
+        EXPECT_EQ(traced.size(), 1u) << "a second track over the first";
+        EXPECT_EQ(is_game, track % 4 + 1);
+    }
+    // Outside a game (is_game 0) and without sound the watcher starts nothing.
+    for (int game : {0, 3})
+        for (int32_t sound : {-1, 0}) {
+            if (game != 0 && sound != 0) continue;
+            stop_mod();
+            traced.clear();
+            is_game = game;
+            is_soundcard = sound;
+            mouse_click();
+            EXPECT_TRUE(traced.empty()) << "is_game " << game << ", sound " << sound;
+            EXPECT_EQ(is_game, game);
+        }
 }
 
 TEST_F(Program, SignalEndsTheGameThroughTheNormalShutdown)

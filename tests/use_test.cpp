@@ -142,6 +142,8 @@ TEST_F(Use, SpentItemsLeaveWhatThePlaceGives)
         {"the pole for the farmer", 30, {89}, 74, 0, 0, {90}, [] { return pozice[30].mluv_stav == 2; }},
         {"the king takes the chest", 78, {173}, 136, 0, 0, {174},
          [] { return pozice[78].pomoc_stav == 1 && pozice[78].mluv_stav == 1; }},
+        {"the shoemaker sells the shoes for the silver", 72, {160}, 159, 0, 18, {161},
+         [] { return pozice[72].pomoc_stav == 1 && pozice[72].mluv_stav == 1; }},
         {"the smith forges the armour", 73, {163, 165}, 111, 0, 23, {164, 165},
          [] { return pozice[73].mluv_stav == 1; }},
         {"the tailor sews the clothes", 77, {170, 172}, 64, 0, 24, {171, 172},

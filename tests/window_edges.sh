@@ -16,14 +16,14 @@ export SDL_AUDIODRIVER=dummy  # a device whose thread mixes, as a sound card's d
 unset SDL_VIDEODRIVER
 
 # start NAME [OUT]: the game on $DISPLAY, recording into NAME.replay, its settings in NAME.config, its
-# output into OUT (default NAME.out); returns once its window is there.
+# output into OUT (default NAME.out); returns once its window is there (a minute at most).
 start() {
   local name=$1 out=${2:-$work/$1.out}
   KRALOVANKA_RECORD=$work/$name.replay XDG_CONFIG_HOME=$work/$name.config "$game" >"$out" 2>"$work/$name.out" &
   pid=$!
   pids+=("$pid")
   [ -p "$out" ] && exec 5<"$out" && exec 5<&-  # opened, and its reader gone at once
-  for _ in $(seq 300); do
+  for _ in $(seq 600); do
     xdotool search --pid "$pid" --name '^KRALOVANKA$' >/dev/null 2>&1 && return
     kill -0 "$pid" 2>/dev/null || fail "$name ended before its window: $(cat "$work/$name.out")"
     sleep 0.1

@@ -6,42 +6,29 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <csignal>
+#include <functional>
+#include <spawn.h>
+#include <sstream>
+#include <string>
+#include <sys/wait.h>
 #include <unistd.h>
 
-#include <csignal>
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <functional>
-#include <string>
-
-#include <spawn.h>
-#include <sys/wait.h>
-
 #include "game_fixture.h"
-#include "x_geometry.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "rovadedu.h"
 #include "layout.h"
 #include "format/datafile.h"
 #include "shell/shell.h"
+#include "window_fixture.h"
 
 namespace {
-bool on_x() { return std::string(SDL_GetCurrentVideoDriver()) == "x11"; }
-
 // The game screen in a window, the pointer watcher running and its probe answering each press.
 struct WindowGame : GameScreen {
-    // A window.ini of its own, new each time: one left by an earlier run would open the window
-    // where that run left it.
-    const std::filesystem::path config =
-        std::filesystem::temp_directory_path() / ("kralovanka-window-game-" + std::to_string(::getpid()));
+    OwnWindowIni ini{"window-game"};
     void SetUp() override
     {
-        std::filesystem::remove_all(config);
-        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "dummy", 0);  // keeps a driver given from outside
-        setenv("SDL_AUDIODRIVER", "dummy", 0);
         backend = Backend::window;
         GameScreen::SetUp();
         nacti_sipky();
@@ -50,14 +37,22 @@ struct WindowGame : GameScreen {
         install_int(mouse_click, 100);
         set_press_callback(mouse_press);
         show_mouse(screen);
+        ASSERT_TRUE(wait_for_a_frame()) << "the game screen shown";
+        ASSERT_TRUE(window_settled());
     }
     void TearDown() override
     {
+        set_poll_observer(nullptr);
         set_press_callback(nullptr);
         GameScreen::TearDown();
-        std::filesystem::remove_all(config);
     }
 };
+
+std::string pointer_seen()
+{
+    return "the pointer at " + std::to_string(mouse_x) + "," + std::to_string(mouse_y) + ", buttons " +
+           std::to_string(mouse_b) + ", clickable " + std::to_string(mouse_is_click);
+}
 
 void push_motion(int gx, int gy)
 {
@@ -102,15 +97,6 @@ bool clickable_in(int x1, int y1, int x2, int y2, int& x, int& y)
     return false;
 }
 
-// Moves the X pointer to where game pixel (gx, gy) is shown, by the X server's geometry of the window.
-void x_pointer_to(const XGeometry& g, int gx, int gy)
-{
-    const int s = std::max(1, std::min(g.w / SCREEN_W, g.h / SCREEN_H));
-    const int ox = (g.w - SCREEN_W * s) / 2, oy = (g.h - SCREEN_H * s) / 2;
-    const std::string cmd = "xdotool mousemove " + std::to_string(g.x + ox + gx * s + s / 2) + " " +
-                            std::to_string(g.y + oy + gy * s + s / 2);
-    ASSERT_EQ(std::system(cmd.c_str()), 0);
-}
 }  // namespace
 
 TEST_F(WindowGame, APressThatComesWithItsMotionCountsOnTheButton)
@@ -124,10 +110,10 @@ TEST_F(WindowGame, APressThatComesWithItsMotionCountsOnTheButton)
     };
     for (Case c : {Case{"motion, press and release in one batch", true, 1}, Case{"motion and a held press", false, 5}}) {
         SCOPED_TRACE(c.what);
-        push_motion(600, 300);  // over no button, long enough for the watcher to say so
-        rest(250);
-        ASSERT_EQ(mouse_is_click, 0);
-        ASSERT_EQ(mouse_b, 0);
+        push_motion(600, 300);  // over no button, until the watcher says so
+        ASSERT_TRUE(wait_for(
+            "the pointer away from every button",
+            [] { return mouse_x == 600 && mouse_y == 300 && mouse_b == 0 && mouse_is_click == 0; }, pointer_seen));
         push_motion(bx, by);
         push_button(true, bx, by);
         if (c.release) push_button(false, bx, by);
@@ -143,58 +129,59 @@ TEST_F(WindowGame, APressThatComesWithItsMotionCountsOnTheButton)
         }
         EXPECT_EQ(down, c.polls_down);
         if (!c.release) push_button(false, bx, by);
-        rest(20);
     }
 }
 
-// The tap comes while the screen waits; if it were lost, the next call closes the window instead.
-int tap_calls = 0;
+// Each poll of a screen that waits for a press, counted: the first sends a tap, and the game should
+// take it at the next. A third poll means the tap was lost: the window is then closed, and the
+// screen's wait ends with a QuitRequest instead of the tap.
+int polls_seen = 0;
+void (*tap_now)() = nullptr;
 void tap_then_quit()
 {
-    if (++tap_calls == 1) {
-        push_tap(320, 240);
-        return;
+    if (++polls_seen == 1) {
+        tap_now();
+    } else if (polls_seen == 3) {
+        SDL_Event e{};
+        e.type = SDL_QUIT;
+        SDL_PushEvent(&e);
     }
-    SDL_Event e{};
-    e.type = SDL_QUIT;
-    SDL_PushEvent(&e);
 }
 
+// Only the information screen's own loop polls; its fades take whatever time the machine needs.
 TEST_F(WindowGame, ATapInOneBatchClosesTheInformationScreen)
 {
-    tap_calls = 0;
-    install_int(tap_then_quit, 2000);
+    polls_seen = 0;
+    tap_now = [] { push_tap(320, 240); };
+    set_poll_observer(tap_then_quit);
     EXPECT_NO_THROW(view_info()) << "the tap was lost";
-    remove_int(tap_then_quit);
-    EXPECT_EQ(tap_calls, 1);
-}
-
-void tap_row_0()
-{
-    int x, y;
-    const OtevrenaVolba& v = otevrena_volba();
-    if (!v.rows.empty() && clickable_in(v.x0, v.prvni_y, v.x0 + v.w - 1, v.prvni_y + v.rozestup - 1, x, y)) push_tap(x, y);
+    set_poll_observer(nullptr);
+    EXPECT_EQ(polls_seen, 2);
 }
 
 TEST_F(WindowGame, ThePointerIsFreeTheMomentAPopupReturns)
 {
-    install_int(tap_row_0, 300);
-    const int row = vyber_fce("Jdi", {pozice[1].nazev, pozice[3].nazev}, Forma::mista);
-    remove_int(tap_row_0);
+    polls_seen = 0;
+    tap_now = [] {
+        int x, y;
+        const OtevrenaVolba& v = otevrena_volba();
+        if (!v.rows.empty() && clickable_in(v.x0, v.prvni_y, v.x0 + v.w - 1, v.prvni_y + v.rozestup - 1, x, y))
+            push_tap(x, y);
+    };
+    set_poll_observer(tap_then_quit);
+    int row = -1;
+    EXPECT_NO_THROW(row = vyber_fce("Jdi", {pozice[1].nazev, pozice[3].nazev}, Forma::mista)) << "the tap was lost";
+    set_poll_observer(nullptr);
     EXPECT_EQ(row, 0);
     int x1, y1, x2, y2;
     get_mouse_range(x1, y1, x2, y2);
     EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({0, 0, SCREEN_W - 1, SCREEN_H - 1}));
     EXPECT_EQ(SDL_GetWindowMouseRect(platform_detail::window::the_window()), nullptr) << "the system still holds it";
-    if (on_x()) {
+    if (on_x())
         x_pointer_to(x_geometry(), 600, 450);  // far outside the popup, moved as the player moves it
-        rest(200);
-    } else {
+    else
         push_motion(600, 450);
-        rest(20);
-    }
-    EXPECT_EQ(mouse_x, 600);
-    EXPECT_EQ(mouse_y, 450);
+    EXPECT_TRUE(wait_for("the pointer outside the popup", [] { return mouse_x == 600 && mouse_y == 450; }, pointer_seen));
     unscare_mouse();
 }
 
@@ -206,12 +193,10 @@ void count_press()
     mouse_press();
 }
 
-// Lets the window run until the condition holds; false if it never does (only a broken game waits that long).
-bool run_until(const std::function<bool()>& condition)
+// Lets the window run until the condition holds (see wait_for).
+::testing::AssertionResult run_until(const std::function<bool()>& condition)
 {
-    const uint64_t give_up = clock_ms() + 10000;
-    while (!condition() && clock_ms() < give_up) rest(10);
-    return condition();
+    return wait_for("the window to get there", condition, pointer_seen);
 }
 
 bool has_focus() { return SDL_GetWindowFlags(platform_detail::window::the_window()) & SDL_WINDOW_INPUT_FOCUS; }
@@ -242,7 +227,7 @@ TEST_F(WindowGame, OnlyThePressThatGaveTheFocusIsIgnored)
     poll_mouse();
     EXPECT_TRUE(mouse_b & 1) << "the first press after the focus came back";
     EXPECT_EQ(presses_seen, (Presses{{jx, jy}}));
-    rest(20);
+    pump();
 
     if (!on_x() || !framed()) return;  // switching windows needs a window manager
     const char* argv[] = {"xlogo", "-geometry", "200x150+0+0", nullptr};
@@ -280,34 +265,49 @@ TEST_F(WindowGame, OnlyThePressThatGaveTheFocusIsIgnored)
 TEST_F(WindowGame, TheWindowIsNeverSmallerThan640x480)
 {
     SDL_Window* w = platform_detail::window::the_window();
+    int mw = 0, mh = 0;
+    SDL_GetWindowMinimumSize(w, &mw, &mh);
+    EXPECT_EQ(mw, SCREEN_W) << "the least the window system is told to allow";
+    EXPECT_EQ(mh, SCREEN_H);
     SDL_SetWindowSize(w, 300, 200);
     if (on_x()) std::system("xdotool search --name '^KRALOVANKA$' windowsize 320 240");  // as another program may
-    rest(300);
     int ww = 0, wh = 0;
-    SDL_GetWindowSize(w, &ww, &wh);
-    EXPECT_GE(ww, SCREEN_W);
-    EXPECT_GE(wh, SCREEN_H);
-    if (on_x()) {
-        const XGeometry g = x_geometry();
-        EXPECT_GE(g.w, SCREEN_W) << "the X window";
-        EXPECT_GE(g.h, SCREEN_H) << "the X window";
-    }
-    // The whole picture at 1x: its two far corners are where they belong.
+    XGeometry g;
+    EXPECT_TRUE(wait_for(
+        "the window at 640x480 at least",
+        [&] {
+            SDL_GetWindowSize(w, &ww, &wh);
+            if (on_x()) g = x_geometry();
+            return ww >= SCREEN_W && wh >= SCREEN_H && (!on_x() || (g.w >= SCREEN_W && g.h >= SCREEN_H));
+        },
+        [&] { return "SDL's " + std::to_string(ww) + "x" + std::to_string(wh) + ", X's " + geometry_text(g); }));
+    // The whole picture at 1x: its two far corners are where they belong. (Drawn where the game draws,
+    // so that the watcher's repaint keeps it.)
     show_mouse(nullptr);
-    clear_to_color(screen, 0);
-    putpixel(screen, 0, 0, 10);
-    putpixel(screen, 639, 479, 10);
-    rest(40);
+    for (BITMAP* b : {win_bitmap, screen}) {
+        clear_to_color(b, 0);
+        putpixel(b, 0, 0, 10);
+        putpixel(b, 639, 479, 10);
+    }
+    ASSERT_TRUE(wait_for_a_frame());
+    const uint32_t want = argb(get_palette()[10]);
     std::vector<uint32_t> px;
     int fw = 0, fh = 0;
-    ASSERT_TRUE(platform_detail::window::read_frame(px, fw, fh));
-    ASSERT_GE(fw, SCREEN_W);
-    ASSERT_GE(fh, SCREEN_H);
-    const int ox = (fw - SCREEN_W) / 2, oy = (fh - SCREEN_H) / 2;
-    const RGB c = get_palette()[10];
-    const uint32_t want = 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b;
-    EXPECT_EQ(px[static_cast<size_t>(oy) * fw + ox], want);
-    EXPECT_EQ(px[static_cast<size_t>(oy + 479) * fw + ox + 639], want);
+    uint32_t first = 0, last = 0;
+    EXPECT_TRUE(wait_for(
+        "a frame with both corners",
+        [&] {
+            if (!platform_detail::window::read_frame(px, fw, fh) || fw < SCREEN_W || fh < SCREEN_H) return false;
+            const int ox = (fw - SCREEN_W) / 2, oy = (fh - SCREEN_H) / 2;
+            first = px[static_cast<size_t>(oy) * fw + ox];
+            last = px[static_cast<size_t>(oy + 479) * fw + ox + 639];
+            return first == want && last == want;
+        },
+        [&] {
+            std::ostringstream o;
+            o << fw << "x" << fh << " with " << std::hex << first << " and " << last << " for " << want;
+            return o.str();
+        }));
 }
 
 TEST_F(WindowGame, FullscreenAndBackKeepClicksOnTheirButtons)
@@ -315,81 +315,97 @@ TEST_F(WindowGame, FullscreenAndBackKeepClicksOnTheirButtons)
     int bx, by;
     const Obdelnik& load = tlacitko(Stisk::nahrat).oblast;
     ASSERT_TRUE(clickable_in(load.x1, load.y1, load.x2, load.y2, bx, by));
-    for (const char* stage : {"fullscreen", "windowed again"}) {
-        SCOPED_TRACE(stage);
+    SDL_Renderer* r = SDL_GetRenderer(platform_detail::window::the_window());
+    ASSERT_NE(r, nullptr);
+    SDL_DisplayMode d{};
+    SDL_GetDesktopDisplayMode(0, &d);
+    for (const bool fullscreen : {true, false}) {
+        SCOPED_TRACE(fullscreen ? "fullscreen" : "windowed again");
         SDL_Event e{};
         e.type = SDL_KEYDOWN;
         e.key.keysym.sym = SDLK_F11;
         SDL_PushEvent(&e);
-        rest(700);  // the window system has answered
-        int ow = 0, oh = 0;
-        SDL_Renderer* r = SDL_GetRenderer(platform_detail::window::the_window());
-        ASSERT_NE(r, nullptr);
-        SDL_GetRendererOutputSize(r, &ow, &oh);
+        pump();
         if (!on_x()) continue;
-        const XGeometry g = x_geometry();
-        SDL_DisplayMode d{};
-        SDL_GetDesktopDisplayMode(0, &d);
-        if (std::string(stage) == "fullscreen") {
-            EXPECT_EQ(g.w, d.w);
-            EXPECT_EQ(g.h, d.h);
-        } else {
-            EXPECT_LT(g.w, d.w);
-        }
-        EXPECT_EQ(ow, g.w) << "the game lays itself out for the window it really has";
-        EXPECT_EQ(oh, g.h);
+        // The window system answers when it will; then the game lays itself out for the window it
+        // really has: the renderer's size is the X window's, and the button's pixel maps where X shows it.
+        XGeometry g;
+        int ow = 0, oh = 0, gx = 0, gy = 0, wx = 0, wy = 0;
+        ASSERT_TRUE(wait_for(
+            fullscreen ? "the window as large as the display" : "the window smaller than the display",
+            [&] {
+                g = x_geometry();
+                SDL_GetRendererOutputSize(r, &ow, &oh);
+                x_point(g, bx, by, wx, wy);
+                platform_detail::window::window_point(bx, by, gx, gy);
+                return (fullscreen ? g.w == d.w && g.h == d.h : g.w < d.w) && ow == g.w && oh == g.h && gx == wx &&
+                       gy == wy;
+            },
+            [&] {
+                return "X's " + geometry_text(g) + ", the renderer's " + std::to_string(ow) + "x" + std::to_string(oh) +
+                       ", the button's pixel at " + std::to_string(gx) + "," + std::to_string(gy) + " for " +
+                       std::to_string(wx) + "," + std::to_string(wy);
+            }));
         x_pointer_to(g, bx, by);
-        rest(250);
-        EXPECT_EQ(mouse_x, bx);
-        EXPECT_EQ(mouse_y, by);
-        EXPECT_EQ(mouse_is_click, -1) << "the pointer is on the Load button";
+        EXPECT_TRUE(wait_for(
+            "the pointer on the Load button",
+            [&] { return mouse_x == bx && mouse_y == by && mouse_is_click == -1; }, pointer_seen));
         EXPECT_EQ(stisk_pod(Cekani::hra, mouse_x, mouse_y), Stisk::nahrat);
     }
 }
 
 TEST_F(WindowGame, TheSystemDrawsThePointerAndMovingItPresentsNothing)
 {
-    rest(300);
-    std::vector<uint32_t> image;
-    int w = 0, h = 0, hot = 0;
     if (!on_x()) GTEST_SKIP() << "the dummy driver has no system cursor";
-    ASSERT_TRUE(platform_detail::cursor::image(image, w, h, hot));
-    std::vector<uint32_t> px;
-    int fw = 0, fh = 0;
-    ASSERT_TRUE(platform_detail::window::read_frame(px, fw, fh));
-    const int s = std::min(fw / SCREEN_W, fh / SCREEN_H);
-    EXPECT_EQ(w, 16 * s);
+    std::vector<uint32_t> image, px;
+    int w = 0, h = 0, hot = 0, fw = 0, fh = 0, s = 1;
+    // The cursor is made at the scale the picture is shown at.
+    ASSERT_TRUE(wait_for(
+        "the cursor at the picture's scale",
+        [&] {
+            if (!platform_detail::window::read_frame(px, fw, fh)) return false;
+            s = std::min(fw / SCREEN_W, fh / SCREEN_H);
+            return platform_detail::cursor::image(image, w, h, hot) && w == 16 * s;
+        },
+        [&] { return std::to_string(w) + "x" + std::to_string(h) + " at scale " + std::to_string(s); }));
     EXPECT_EQ(h, 16 * s);
     EXPECT_EQ(hot, s) << "the sprite's pixel (1, 1)";
     const PALETTE& pal = get_palette();
     for (int y = 0; y < h; ++y)
         for (int x = 0; x < w; ++x) {
             const int c = mouse_sprite()->line(y / s)[x / s];
-            const uint32_t want = c == 0 ? 0u : 0xFF000000u | (uint32_t{pal[c].r} << 16) | (uint32_t{pal[c].g} << 8) | pal[c].b;
+            const uint32_t want = c == 0 ? 0u : argb(pal[c]);
             ASSERT_EQ(image[static_cast<size_t>(y) * w + x], want) << x << "," << y;
         }
 
-    // Over the game screen and onto a button and off again: the cursor changes, no frame is presented.
+    // Over the game screen and onto a button and off again: the cursor changes as soon as the watcher
+    // has looked, and no frame is presented.
     int bx, by;
     ASSERT_TRUE(clickable_in(tlacitko(Stisk::jdi).oblast.x1, 20, tlacitko(Stisk::jdi).oblast.x2, 50, bx, by));
     const uint64_t frames = platform_detail::window::frames_presented();
     const std::vector<uint32_t> plain = image;
-    bool switched = false;
-    for (int i = 0; i < 40; ++i) {
-        push_motion(i % 2 ? bx : 15 * i, i % 2 ? by : 8 * i);
-        rest(110);
-        if (i % 2 && platform_detail::cursor::image(image, w, h, hot)) switched |= image != plain;
+    for (int i = 0; i < 5; ++i) {
+        for (int k = 0; k < 8; ++k) push_motion(560 + 5 * k, 290 + i + k);  // across the scene, no button near
+        push_motion(600, 300 + i);
+        ASSERT_TRUE(wait_for(
+            "the plain cursor away from the buttons",
+            [&] { return mouse_is_click == 0 && platform_detail::cursor::image(image, w, h, hot) && image == plain; },
+            pointer_seen));
+        push_motion(bx, by);
+        ASSERT_TRUE(wait_for(
+            "the button's cursor on a button",
+            [&] { return mouse_is_click == -1 && platform_detail::cursor::image(image, w, h, hot) && image != plain; },
+            pointer_seen));
     }
-    EXPECT_TRUE(switched) << "the cursor shows the sprite for a button";
     EXPECT_EQ(platform_detail::window::frames_presented(), frames);
 
     // Hiding to draw beneath the pointer leaves it shown; hiding it does not.
     scare_mouse();
-    rest(40);
+    pump();
     EXPECT_TRUE(platform_detail::cursor::image(image, w, h, hot));
     unscare_mouse();
     show_mouse(nullptr);
-    rest(40);
+    pump();
     EXPECT_FALSE(platform_detail::cursor::image(image, w, h, hot));
     EXPECT_EQ(SDL_ShowCursor(SDL_QUERY), SDL_DISABLE);
 }

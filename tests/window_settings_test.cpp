@@ -4,8 +4,6 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
@@ -16,33 +14,34 @@
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/window_settings.h"
-#include "x_geometry.h"
+#include "window_fixture.h"
 
 namespace fs = std::filesystem;
 using platform_detail::window::Area;
 using platform_detail::window::Place;
 
 namespace {
+std::string text(const Place& p)
+{
+    return std::to_string(p.w) + "x" + std::to_string(p.h) + " at " + std::to_string(p.x) + "," + std::to_string(p.y) +
+           (p.fullscreen ? " fullscreen" : "");
+}
+
 struct Settings : ::testing::Test {
-    const fs::path config = fs::temp_directory_path() / ("kralovanka-settings-" + std::to_string(::getpid()));
-    const fs::path file = config / "kralovanka" / "window.ini";
-    void SetUp() override
-    {
-        fs::remove_all(config);
-        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "dummy", 0);  // keeps a driver given from outside
-        select_backend(Backend::window);
-    }
-    void TearDown() override
-    {
-        allegro_exit();
-        fs::remove_all(config);
-    }
+    OwnWindowIni ini{"settings"};
+    const fs::path file = ini.config / "kralovanka" / "window.ini";
+    void SetUp() override { select_backend(Backend::window); }
+    void TearDown() override { allegro_exit(); }
     void open_window()
     {
         ASSERT_EQ(allegro_init(), 0);
         ASSERT_EQ(set_gfx_mode_640x480(), 0) << SDL_GetError();
-        rest(400);  // a remembered fullscreen is made once the window has settled
+    }
+    // Until the window stands as want says (a remembered fullscreen is made once the window has
+    // settled, and the window system answers a size or a place when it will).
+    ::testing::AssertionResult window_is(const Place& want)
+    {
+        return wait_for("a window " + text(want), [&] { return now() == want; }, [&] { return text(now()); });
     }
     void write(const std::string& text)
     {
@@ -155,7 +154,7 @@ TEST_F(Settings, SizePlaceAndFullscreenAreKeptAcrossARestart)
     open_window();
     const Place first = now();
     platform_detail::window::resize(900, 700);
-    rest(100);
+    ASSERT_TRUE(window_is({first.x, first.y, 900, 700, false}));
     allegro_exit();
     ASSERT_EQ(platform_detail::window::parse_settings(read()), (Place{first.x, first.y, 900, 700, false})) << read();
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1)
@@ -165,21 +164,19 @@ TEST_F(Settings, SizePlaceAndFullscreenAreKeptAcrossARestart)
     // fullscreen: the windowed size and place stay remembered.
     write("[window]\nx=30\ny=40\nwidth=990\nheight=600\nfullscreen=0\n");
     open_window();
-    EXPECT_EQ(now(), (Place{30, 40, 990, 600, false}));
+    EXPECT_TRUE(window_is({30, 40, 990, 600, false}));
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_F11;
     SDL_PushEvent(&key);
-    rest(200);
-    ASSERT_TRUE(now().fullscreen);
+    ASSERT_TRUE(wait_for("fullscreen", [&] { return now().fullscreen; }, [&] { return text(now()); }));
     allegro_exit();
     EXPECT_EQ(platform_detail::window::parse_settings(read()), (Place{30, 40, 990, 600, true})) << read();
 
     open_window();
-    EXPECT_TRUE(now().fullscreen);
+    EXPECT_TRUE(wait_for("the remembered fullscreen", [&] { return now().fullscreen; }, [&] { return text(now()); }));
     SDL_PushEvent(&key);
-    rest(200);
-    EXPECT_EQ(now(), (Place{30, 40, 990, 600, false})) << "back from fullscreen to the remembered window";
+    EXPECT_TRUE(window_is({30, 40, 990, 600, false})) << "back from fullscreen to the remembered window";
 }
 
 // A file from a larger screen (or written by hand) opens a window the display can show, and what is
@@ -190,11 +187,13 @@ TEST_F(Settings, AFileLargerThanTheDisplayOpensAWindowThatFitsIt)
     open_window();
     SDL_Rect d;
     ASSERT_EQ(SDL_GetDisplayBounds(0, &d), 0);
-    const Place p = now();
-    EXPECT_LE(p.w, d.w);
-    EXPECT_LE(p.h, d.h);
-    EXPECT_GE(p.x, d.x);
-    EXPECT_GE(p.y, d.y);
+    EXPECT_TRUE(wait_for(
+        "a window inside the display",
+        [&] {
+            const Place p = now();
+            return p.w <= d.w && p.h <= d.h && p.x >= d.x && p.y >= d.y;
+        },
+        [&] { return text(now()); }));
     allegro_exit();
     const auto written = platform_detail::window::parse_settings(read());
     ASSERT_NE(written, std::nullopt) << read();
@@ -207,8 +206,8 @@ TEST_F(Settings, AFileLargerThanTheDisplayOpensAWindowThatFitsIt)
 TEST_F(Settings, ThePlaceStaysPutOverRestarts)
 {
     const char* driver = std::getenv("SDL_VIDEODRIVER");
-    const bool on_x = driver && std::string(driver) == "x11";
-    const bool managed = on_x && std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") == 0;
+    const bool x = driver && std::string(driver) == "x11";
+    const bool managed = x && std::system("xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q 'window id'") == 0;
     write("[window]\nx=200\ny=150\nwidth=800\nheight=600\nfullscreen=0\n");
     std::vector<Place> places;
     for (int start = 0; start < 4; ++start) {
@@ -218,10 +217,9 @@ TEST_F(Settings, ThePlaceStaysPutOverRestarts)
             int top = 0;
             SDL_GetWindowBordersSize(platform_detail::window::the_window(), &top, nullptr, nullptr, nullptr);
             const XGeometry g = x_geometry();
-            return !on_x || ((!managed || top > 0) && g.x == now().x && g.y == now().y);
+            return !x || ((!managed || top > 0) && g.x == now().x && g.y == now().y);
         };
-        for (int pass = 0; pass < 1000 && !placed(); ++pass) rest(10);
-        ASSERT_TRUE(placed()) << "start " << start;
+        ASSERT_TRUE(wait_for("the window framed and placed", placed, [&] { return text(now()); })) << "start " << start;
         places.push_back(now());
         allegro_exit();
         EXPECT_EQ(places.back(), places.front()) << "start " << start << ": " << read();
@@ -238,13 +236,12 @@ TEST_F(Settings, ADamagedOrOffScreenFileOpensTheDefaultWindowAndIsWrittenAnew)
                                    std::string("[window]\nx=60000\ny=60000\nwidth=700\nheight=500\nfullscreen=0\n")}) {
         write(bad);
         open_window();
-        Place p = now();
         if (bad.find("60000") != std::string::npos) {
             SDL_Rect d;
             ASSERT_EQ(SDL_GetDisplayBounds(0, &d), 0);
-            EXPECT_EQ(p, (Place{d.x + (d.w - 700) / 2, d.y + (d.h - 500) / 2, 700, 500, false})) << "centred";
+            EXPECT_TRUE(window_is({d.x + (d.w - 700) / 2, d.y + (d.h - 500) / 2, 700, 500, false})) << "centred";
         } else {
-            EXPECT_EQ(p, fresh) << "the default window";
+            EXPECT_TRUE(window_is(fresh)) << "the default window";
         }
         allegro_exit();
         EXPECT_NE(platform_detail::window::parse_settings(read()), std::nullopt) << "written whole again: " << read();

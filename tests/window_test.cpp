@@ -4,42 +4,25 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <unistd.h>
-
-#include <cstdlib>
-#include <filesystem>
-
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
+#include "window_fixture.h"
 
 namespace {
 struct Window : ::testing::Test {
-    // Each test keeps its window.ini in a folder of its own, never the player's.
-    const std::filesystem::path config =
-        std::filesystem::temp_directory_path() / ("kralovanka-window-" + std::to_string(::getpid()));
+    OwnWindowIni ini{"window"};
     void SetUp() override
     {
-        std::filesystem::remove_all(config);
-        setenv("XDG_CONFIG_HOME", config.c_str(), 1);
-        setenv("SDL_VIDEODRIVER", "dummy", 0);  // keeps a driver given from outside
         select_backend(Backend::window);
         ASSERT_EQ(allegro_init(), 0);
         ASSERT_EQ(set_gfx_mode_640x480(), 0) << SDL_GetError();
+        ASSERT_TRUE(window_settled());
     }
-    void TearDown() override
-    {
-        allegro_exit();
-        std::filesystem::remove_all(config);
-    }
+    void TearDown() override { allegro_exit(); }
 };
 
-uint32_t rgb(const RGB& c) { return 0xFF000000u | (uint32_t{c.r} << 16) | (uint32_t{c.g} << 8) | c.b; }
-
-void present_now()
-{
-    rest(40);  // long enough for a frame to be allowed and shown
-}
+uint32_t rgb(const RGB& c) { return argb(c); }
 }  // namespace
 
 // Where no colour cursor can be made, the pointer is drawn into the picture.
@@ -56,7 +39,7 @@ TEST_F(Window, PresentsThePictureThroughThePaletteAtAWholeScale)
     set_mouse_sprite(sprite.get());
     position_mouse(320, 240);
     show_mouse(screen);
-    present_now();
+    ASSERT_TRUE(wait_for_a_frame());
 
     std::vector<uint32_t> px;
     int w = 0, h = 0;
@@ -81,13 +64,14 @@ TEST_F(Window, LetterboxesAndMapsThePointerBack)
     set_palette(p);
     clear_to_color(screen, 9);
     platform_detail::window::resize(1000, 600);  // too small for 2x: 1x, centred, black bars
-    present_now();
-
     std::vector<uint32_t> px;
     int w = 0, h = 0;
+    // The window system answers a new size when it will; the frames follow it.
+    ASSERT_TRUE(wait_for(
+        "a frame of 1000x600", [&] { return platform_detail::window::read_frame(px, w, h) && w == 1000 && h == 600; },
+        [&] { return std::to_string(w) + "x" + std::to_string(h); }));
+    ASSERT_TRUE(wait_for_a_frame());
     ASSERT_TRUE(platform_detail::window::read_frame(px, w, h));
-    ASSERT_EQ(w, 1000);
-    ASSERT_EQ(h, 600);
     EXPECT_EQ(px[static_cast<size_t>(300) * w + 100], 0xFF000000u) << "left bar";
     EXPECT_EQ(px[static_cast<size_t>(30) * w + 500], 0xFF000000u) << "top bar";
     EXPECT_EQ(px[static_cast<size_t>(60) * w + 180], rgb(p[9])) << "the picture's corner";
@@ -101,7 +85,7 @@ TEST_F(Window, LetterboxesAndMapsThePointerBack)
         e.motion.x = c.wx;
         e.motion.y = c.wy;
         SDL_PushEvent(&e);
-        rest(1);
+        pump();
         EXPECT_EQ(mouse_x, c.gx) << "window " << c.wx << "," << c.wy;
         EXPECT_EQ(mouse_y, c.gy) << "window " << c.wx << "," << c.wy;
     }
@@ -115,25 +99,34 @@ TEST_F(Window, CloseRequestUnwindsAsQuit)
     EXPECT_THROW(poll_mouse(), QuitRequest);
 }
 
+// Where the window system has the pointer (X and SDL both): the same game pixel, so the next motion
+// keeps it there. (The dummy driver has no desktop pointer; the test runs under Xvfb for that.)
 TEST_F(Window, PointerMovedInsideAConfinedRangeGoesThereOnTheDesktopToo)
 {
+    const XGeometry g = on_x() ? x_geometry() : XGeometry{};
+    // Until the X pointer stands on game pixel (gx, gy) and the game has heard so.
+    auto pointer_at = [&](int gx, int gy) {
+        int px = 0, py = 0, sx = 0, sy = 0, wx, wy;
+        return wait_for(
+            "the pointer at " + std::to_string(gx) + "," + std::to_string(gy),
+            [&] {
+                if (!on_x()) return mouse_x == gx && mouse_y == gy;
+                x_point(g, gx, gy, wx, wy);
+                SDL_GetMouseState(&sx, &sy);
+                return x_pointer(px, py) && px == g.x + wx && py == g.y + wy && sx == wx && sy == wy &&
+                       mouse_x == gx && mouse_y == gy;
+            },
+            [&] {
+                return "the game's " + std::to_string(mouse_x) + "," + std::to_string(mouse_y) + ", SDL's " +
+                       std::to_string(sx) + "," + std::to_string(sy) + ", X's " + std::to_string(px) + "," +
+                       std::to_string(py) + " in a window " + geometry_text(g);
+            });
+    };
     position_mouse(20, 20);
-    rest(50);
+    ASSERT_TRUE(pointer_at(20, 20));
     set_mouse_range(183, 253, 319, 277);  // the quit confirmation's buttons
     position_mouse(204, 270);
-    rest(100);
-    EXPECT_EQ(mouse_x, 204);
-    EXPECT_EQ(mouse_y, 270);
-    // Where the window system has the pointer: the same game pixel, so the next motion keeps it there.
-    // (The dummy driver has no desktop pointer; the test runs under Xvfb for that.)
-    if (std::string(SDL_GetCurrentVideoDriver()) == "dummy") return;
-    int wx = 0, wy = 0, w = 0, h = 0;
-    SDL_GetMouseState(&wx, &wy);
-    std::vector<uint32_t> px;
-    ASSERT_TRUE(platform_detail::window::read_frame(px, w, h));
-    const int s = std::min(w / SCREEN_W, h / SCREEN_H);
-    EXPECT_EQ(wx / s, 204);
-    EXPECT_EQ(wy / s, 270);
+    EXPECT_TRUE(pointer_at(204, 270));
     set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
 }
 
@@ -201,7 +194,7 @@ TEST_F(Window, AFilledPictureFillsTheWindowWithItsAspectKept)
     rectfill(screen, 0, 476, 3, 479, 3);
     rectfill(screen, 636, 476, 639, 479, 4);
     platform_detail::window::resize(1280, 800);
-    present_now();
+    ASSERT_TRUE(wait_for_a_frame());
 
     std::vector<uint32_t> px;
     int w = 0, h = 0;

@@ -33,7 +33,7 @@ if [[ -n ${DISPLAY:-} ]]; then
   (cd "$prefix/elsewhere" && XDG_CONFIG_HOME=$prefix/config XDG_STATE_HOME=$prefix/state SDL_VIDEODRIVER=x11 exec "$prefix/games/kralovanka" -nosound \
     >"$prefix/game.log") &
   game=$!
-  window=$(timeout 20 xdotool search --sync --pid "$game" --name '^KRALOVANKA$' | head -1) || fail "no window"
+  window=$(timeout 60 xdotool search --sync --pid "$game" --name '^KRALOVANKA$' | head -1) || fail "no window"
   icon=$(xprop -id "$window" -notype 32c _NET_WM_ICON)
   [[ $icon == "_NET_WM_ICON = 128, 128, "* ]] || fail "window icon: ${icon:0:80}"
   kill -TERM "$game"
