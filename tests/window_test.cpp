@@ -4,6 +4,8 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <initializer_list>
+
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
@@ -23,6 +25,24 @@ struct Window : ::testing::Test {
 };
 
 uint32_t rgb(const RGB& c) { return argb(c); }
+
+// A motion to window pixel (wx, wy) puts the game's pointer on game pixel (gx, gy).
+struct Motion {
+    int wx, wy, gx, gy;
+};
+void expect_motions_land(std::initializer_list<Motion> motions)
+{
+    for (const Motion& c : motions) {
+        SDL_Event e{};
+        e.type = SDL_MOUSEMOTION;
+        e.motion.x = c.wx;
+        e.motion.y = c.wy;
+        SDL_PushEvent(&e);
+        pump();
+        EXPECT_EQ(mouse_x, c.gx) << "window " << c.wx << "," << c.wy;
+        EXPECT_EQ(mouse_y, c.gy) << "window " << c.wx << "," << c.wy;
+    }
+}
 }  // namespace
 
 // Where no colour cursor can be made, the pointer is drawn into the picture.
@@ -77,18 +97,7 @@ TEST_F(Window, LetterboxesAndMapsThePointerBack)
     EXPECT_EQ(px[static_cast<size_t>(60) * w + 180], rgb(p[9])) << "the picture's corner";
     EXPECT_EQ(px[static_cast<size_t>(539) * w + 819], rgb(p[9])) << "the opposite corner";
 
-    struct Case { int wx, wy, gx, gy; };
-    for (Case c : {Case{180, 60, 0, 0}, Case{500, 300, 320, 240}, Case{10, 10, 0, 0}, Case{999, 599, 639, 479},
-                   Case{819, 539, 639, 479}}) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = c.wx;
-        e.motion.y = c.wy;
-        SDL_PushEvent(&e);
-        pump();
-        EXPECT_EQ(mouse_x, c.gx) << "window " << c.wx << "," << c.wy;
-        EXPECT_EQ(mouse_y, c.gy) << "window " << c.wx << "," << c.wy;
-    }
+    expect_motions_land({{180, 60, 0, 0}, {500, 300, 320, 240}, {10, 10, 0, 0}, {999, 599, 639, 479}, {819, 539, 639, 479}});
 }
 
 TEST_F(Window, CloseRequestUnwindsAsQuit)
@@ -134,11 +143,11 @@ TEST_F(Window, PointerMovedInsideAConfinedRangeGoesThereOnTheDesktopToo)
 // where the settings say so, and the focus coming back brings it back.
 TEST_F(Window, CtrlMAndTheBackgroundMuteTheMusic)
 {
-    rest(300);  // the window system's own focus events for the new window have come
+    // The fixture has waited for the window's own focus; each pushed event is handled by one pass.
     auto push = [](const SDL_Event& e) {
         SDL_Event copy = e;
         SDL_PushEvent(&copy);
-        rest(20);
+        pump();
     };
     SDL_Event ctrl_m{};
     ctrl_m.type = SDL_KEYDOWN;
@@ -220,15 +229,5 @@ TEST_F(Window, AFilledPictureFillsTheWindowWithItsAspectKept)
     EXPECT_EQ(at(right - 5, 794), rgb(p[4]));
     EXPECT_EQ(at(right - 8, 791), rgb(p[9]));
 
-    struct Case { int wx, wy, gx, gy; };
-    for (Case c : {Case{left, 0, 0, 0}, Case{right, 799, 639, 479}, Case{640, 400, 320, 240}, Case{5, 400, 0, 240}}) {
-        SDL_Event e{};
-        e.type = SDL_MOUSEMOTION;
-        e.motion.x = c.wx;
-        e.motion.y = c.wy;
-        SDL_PushEvent(&e);
-        rest(1);
-        EXPECT_EQ(mouse_x, c.gx) << "window " << c.wx << "," << c.wy;
-        EXPECT_EQ(mouse_y, c.gy) << "window " << c.wx << "," << c.wy;
-    }
+    expect_motions_land({{left, 0, 0, 0}, {right, 799, 639, 479}, {640, 400, 320, 240}, {5, 400, 0, 240}});
 }
