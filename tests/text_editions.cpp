@@ -1,5 +1,7 @@
 #include "text_editions.h"
 
+#include <unistd.h>
+
 #include <gtest/gtest.h>
 
 #include <cstdio>
@@ -89,7 +91,9 @@ std::vector<Named> all_texts(const Edition& e)
 
 std::set<std::string> unknown_words(const Edition& e, const std::vector<std::string>& lines)
 {
-    const std::string words = BINARY_DIR "/texts-words-" + e.language + ".txt";
+    // One file per process: ctest runs the spelling tests of one edition at the same time.
+    const std::string words =
+        BINARY_DIR "/texts-words-" + e.language + "-" + std::to_string(::getpid()) + ".txt";
     {
         std::ofstream out(words);
         for (const std::string& l : lines) out << l << '\n';
@@ -106,5 +110,6 @@ std::set<std::string> unknown_words(const Edition& e, const std::vector<std::str
         if (!w.empty()) unknown.insert(w);
     }
     EXPECT_EQ(pclose(p), 0) << "hunspell with the " << e.dictionary << " dictionary must be installed (scripts/setup)";
+    std::remove(words.c_str());
     return unknown;
 }
