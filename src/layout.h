@@ -32,6 +32,7 @@ enum class Stisk : uint8_t {
     ano, ne,  // the quit confirmation
     zpet,     // the button of the load-error and the save-error popup
     volba,    // a row of the choice popup: which one, the popup's rows tell
+    zavrit,   // the choice popup closed without a choice (Esc, the right button)
     dal,      // anywhere, clickable or not: the information and victory screens
 };
 // What waits for a press; nic is a pass that takes none.
@@ -44,6 +45,7 @@ struct Tlacitko {
     Obdelnik oblast;                 // where a press means it, unless an earlier row of its wait has it
     Obdelnik obrazek{0, 0, -1, -1};  // the pointer area of its button in the picture, if it has one
     std::string_view popisek = {};   // the button's label, UTF-8, as the picture writes it
+    char pismeno = 0;                // the letter that presses it from the keyboard, if any
 };
 
 inline constexpr Obdelnik cela_obrazovka{0, 0, SCREEN_W - 1, SCREEN_H - 1};
@@ -54,35 +56,38 @@ inline constexpr int spodni_ty1 = 443, spodni_ty2 = 467;
 
 inline constexpr std::array tlacitka{
     // The title: decided by y alone, the rest of the screen is Quit.
-    Tlacitko{"title new", Stisk::titul_nova, Cekani::titul, {0, 251, 639, 279}, {titul_x1, 257, titul_x2, 279}, "Nová hra"},
-    Tlacitko{"title load", Stisk::titul_nahrat, Cekani::titul, {0, 293, 639, 317}, {titul_x1, 294, titul_x2, 316}, "Nahrát hru"},
-    Tlacitko{"title info", Stisk::titul_info, Cekani::titul, {0, 329, 639, 351}, {titul_x1, 329, titul_x2, 351}, "Informace"},
-    Tlacitko{"title quit", Stisk::titul_konec, Cekani::titul, cela_obrazovka, {titul_x1, 365, titul_x2, 387}, "Konec"},
+    Tlacitko{"title new", Stisk::titul_nova, Cekani::titul, {0, 251, 639, 279}, {titul_x1, 257, titul_x2, 279}, "Nová hra", 'n'},
+    Tlacitko{"title load", Stisk::titul_nahrat, Cekani::titul, {0, 293, 639, 317}, {titul_x1, 294, titul_x2, 316}, "Nahrát hru", 'h'},
+    Tlacitko{"title info", Stisk::titul_info, Cekani::titul, {0, 329, 639, 351}, {titul_x1, 329, titul_x2, 351}, "Informace", 'i'},
+    Tlacitko{"title quit", Stisk::titul_konec, Cekani::titul, cela_obrazovka, {titul_x1, 365, titul_x2, 387}, "Konec", 'k'},
     // The game screen: the bottom band, the talk band, and the verbs by x anywhere outside the two.
-    Tlacitko{"load", Stisk::nahrat, Cekani::hra, {71, 442, 141, 468}, {71, spodni_ty1, 141, spodni_ty2}, "Nahrát"},
-    Tlacitko{"save", Stisk::ulozit, Cekani::hra, {231, 442, 289, 468}, {231, spodni_ty1, 289, spodni_ty2}, "Uložit"},
-    Tlacitko{"quit", Stisk::konec, Cekani::hra, {0, 442, 639, 468}, {381, spodni_ty1, 447, spodni_ty2}, "Konec"},
-    Tlacitko{"hint", Stisk::pomoc, Cekani::hra, {294, 60, 356, 73}, {294, 60, 356, 73}, "Pomoc"},
-    Tlacitko{"talk", Stisk::mluv, Cekani::hra, {0, 60, 639, 73}, {220, 60, 284, 73}, "Mluv"},
-    Tlacitko{"go", Stisk::jdi, Cekani::hra, {28, 0, 63, 479}, {28, sloveso_y1, 63, sloveso_y2}, "Jdi"},
-    Tlacitko{"take", Stisk::vezmi, Cekani::hra, {88, 0, 146, 479}, {88, sloveso_y1, 146, sloveso_y2}, "Vezmi"},
-    Tlacitko{"drop", Stisk::poloz, Cekani::hra, {172, 0, 231, 479}, {172, sloveso_y1, 231, sloveso_y2}, "Polož"},
-    Tlacitko{"examine", Stisk::prozkoumej, Cekani::hra, {257, 0, 380, 479}, {257, sloveso_y1, 380, sloveso_y2}, "Prozkoumej"},
-    Tlacitko{"use", Stisk::pouzij, Cekani::hra, {404, 0, 475, 479}, {404, sloveso_y1, 475, sloveso_y2}, "Použij"},
+    Tlacitko{"load", Stisk::nahrat, Cekani::hra, {71, 442, 141, 468}, {71, spodni_ty1, 141, spodni_ty2}, "Nahrát", 'n'},
+    Tlacitko{"save", Stisk::ulozit, Cekani::hra, {231, 442, 289, 468}, {231, spodni_ty1, 289, spodni_ty2}, "Uložit", 'l'},
+    Tlacitko{"quit", Stisk::konec, Cekani::hra, {0, 442, 639, 468}, {381, spodni_ty1, 447, spodni_ty2}, "Konec", 'k'},
+    Tlacitko{"hint", Stisk::pomoc, Cekani::hra, {294, 60, 356, 73}, {294, 60, 356, 73}, "Pomoc", 'o'},
+    Tlacitko{"talk", Stisk::mluv, Cekani::hra, {0, 60, 639, 73}, {220, 60, 284, 73}, "Mluv", 'm'},
+    Tlacitko{"go", Stisk::jdi, Cekani::hra, {28, 0, 63, 479}, {28, sloveso_y1, 63, sloveso_y2}, "Jdi", 'j'},
+    Tlacitko{"take", Stisk::vezmi, Cekani::hra, {88, 0, 146, 479}, {88, sloveso_y1, 146, sloveso_y2}, "Vezmi", 'v'},
+    Tlacitko{"drop", Stisk::poloz, Cekani::hra, {172, 0, 231, 479}, {172, sloveso_y1, 231, sloveso_y2}, "Polož", 'p'},
+    Tlacitko{"examine", Stisk::prozkoumej, Cekani::hra, {257, 0, 380, 479}, {257, sloveso_y1, 380, sloveso_y2}, "Prozkoumej", 'r'},
+    Tlacitko{"use", Stisk::pouzij, Cekani::hra, {404, 0, 475, 479}, {404, sloveso_y1, 475, sloveso_y2}, "Použij", 'u'},
     // The quit confirmation, its pictures as placed: x up to 242 confirms, the rest of the range refuses.
-    Tlacitko{"yes", Stisk::ano, Cekani::konec, {176, 0, 242, 479}, {190, 253, 236, 277}, "Ano"},
-    Tlacitko{"no", Stisk::ne, Cekani::konec, cela_obrazovka, {271, 253, 317, 277}, "Ne"},
+    Tlacitko{"yes", Stisk::ano, Cekani::konec, {176, 0, 242, 479}, {190, 253, 236, 277}, "Ano", 'a'},
+    Tlacitko{"no", Stisk::ne, Cekani::konec, cela_obrazovka, {271, 253, 317, 277}, "Ne", 'n'},
     // The error popups' one button, and the choice popup's rows: any clickable pixel in the range.
-    Tlacitko{"ok", Stisk::zpet, Cekani::chyba, cela_obrazovka, {0, 0, -1, -1}, "Zpět"},
+    Tlacitko{"ok", Stisk::zpet, Cekani::chyba, cela_obrazovka, {0, 0, -1, -1}, "Zpět", 'z'},
     Tlacitko{"choose", Stisk::volba, Cekani::volba, cela_obrazovka},
+    Tlacitko{"close", Stisk::zavrit, Cekani::volba, {0, 0, -1, -1}},  // no press of the left button
     Tlacitko{"continue", Stisk::dal, Cekani::kdekoli, cela_obrazovka},
 };
 
-// A press has one row, and a word names one press.
+// A press has one row, a word names one press, and a letter one press of its wait.
 static_assert([] {
     for (size_t i = 0; i < tlacitka.size(); ++i)
         for (size_t j = i + 1; j < tlacitka.size(); ++j)
-            if (tlacitka[i].stisk == tlacitka[j].stisk || tlacitka[i].slovo == tlacitka[j].slovo) return false;
+            if (tlacitka[i].stisk == tlacitka[j].stisk || tlacitka[i].slovo == tlacitka[j].slovo ||
+                (tlacitka[i].pismeno && tlacitka[i].kde == tlacitka[j].kde && tlacitka[i].pismeno == tlacitka[j].pismeno))
+                return false;
     return true;
 }());
 

@@ -139,7 +139,9 @@ void u_sebe();              // the inventory panel
 // the games Load offers.
 enum class Forma { veci, mista, hry };
 // Shows the title and the rows, waits for a click on a row and returns its index; on return the
-// screen under the popup is restored, and the pointer is hidden and free to go anywhere again.
+// screen under the popup is restored, and the pointer is hidden and free to go anywhere again. -1
+// when there is no row, or the player closed it without a choice: then the pointer shows as before,
+// and the verb does nothing.
 int vyber_fce(Text nadpis, const std::vector<Text>& radky, Forma forma);
 
 // The verbs Go, Take, Drop, Examine and Use, each with its choice popup.
@@ -163,11 +165,13 @@ void view_outro();  // the victory screen and the score, until the button is pre
 
 void save_game();  // the game into save.ulo; the save-error popup when it cannot be written
 // Picks the game Load takes, the kept game or save.ulo, asking through the choice popup when both can
-// be loaded; false when neither can. On the game screen the kept game is the game being played, so
-// there Load needs the player's save (ze_hry). The world is left as it is.
-bool vyber_hru(bool ze_hry = false);
+// be loaded; nelze when neither can, zavreno when the player closed the popup without a choice. On
+// the game screen the kept game is the game being played, so there Load needs the player's save
+// (ze_hry). The world is left as it is.
+enum class Nahrani { nelze, vybrana, zavreno };
+Nahrani vyber_hru(bool ze_hry = false);
 // 1 when the game picked (by vyber_hru before, else now) has been put into the world; 0 after the
-// load-error popup.
+// load-error popup, or when the player closed Load's popup.
 int load_game();
 
 // The kept game, beside save.ulo. Every pass of the game loop: the game as it stands, written when it

@@ -150,32 +150,42 @@ TEST_F(ChoicePopup, RowFollowsThePointersYNotTheTextTheProbeTouches)
     }
 }
 
-TEST_F(ChoicePopup, PressesThatTouchNoRowAreIgnored)
+TEST_F(ChoicePopup, APressBelowTheLastRowIsIgnored)
 {
     // Fifteen rows: the strip under the last band lies just above the bottom bar, whose Save button
     // the probe reaches from there.
-    struct Stisk { int x, y; bool probe_finds_a_button; };
-    const Stisk ignored[] = {
-        {240, 448, true},    // the strip below the last row, over the Save button
-        {184, 28 + 50, false},  // beside row 0's text, by the left border
-        {326, 28 + 120, false}, // against the right border
-    };
-    std::vector<int> pressed_with_flag(std::size(ignored), 0);
+    bool probed_a_button = false;
     const int hold = 300;
     int r = run(rows_of(15), Forma::veci, [&](int poll) {
-        const size_t i = static_cast<size_t>(poll / hold);
-        if (i < std::size(ignored)) {
+        if (poll < hold) {
             // The pointer rests there a moment, so that the watcher has looked, then the button goes down.
-            const bool down = poll % hold >= 150;
-            headless::set_mouse(ignored[i].x, ignored[i].y, down ? 1 : 0);
-            if (down && mouse_is_click) ++pressed_with_flag[i];
+            const bool down = poll >= 150;
+            headless::set_mouse(240, 448, down ? 1 : 0);
+            if (down && mouse_is_click) probed_a_button = true;
         } else {
             press_row(3);
         }
     });
     EXPECT_EQ(r, 3);
-    for (size_t i = 0; i < std::size(ignored); ++i)
-        EXPECT_EQ(pressed_with_flag[i] > 0, ignored[i].probe_finds_a_button) << "press " << i;
+    EXPECT_TRUE(probed_a_button);
+}
+
+TEST_F(ChoicePopup, ARowReactsAcrossItsWholeBand)
+{
+    // Fifteen rows from y 28: row k's band is y 74 + 23k to 96 + 23k, the pointer kept 4 pixels
+    // inside the sides; a press beside a short word, on no clickable pixel, chooses its row.
+    struct Case { int x, y, row; };
+    const Case cases[] = {
+        {184, 78, 0},    // beside row 0's text, by the left border
+        {326, 148, 3},   // against the right border
+        {200, 55, 0},    // between the title strip and row 0's text
+        {300, 74 + 23 * 14 + 22, 14},  // the last row's band, to its bottom line
+    };
+    for (const Case& c : cases) {
+        int r = run(rows_of(15), Forma::veci, [&](int poll) { headless::set_mouse(c.x, c.y, poll > 150 ? 1 : 0); });
+        EXPECT_EQ(r, c.row) << c.x << "," << c.y;
+        headless::set_mouse(c.x, c.y, 0);
+    }
 }
 
 TEST_F(ChoicePopup, ButtonStillHeldFromTheVerbChoosesNothing)

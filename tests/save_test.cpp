@@ -282,7 +282,7 @@ TEST_F(SaveFile, ADamagedKeptGameGivesWayToTheSave)
     play_a_little();
     save_game();
     std::ofstream("autosave.ulo", std::ios::binary) << std::string(768, '\xFF');
-    ASSERT_TRUE(vyber_hru());
+    ASSERT_EQ(vyber_hru(), Nahrani::vybrana);
     EXPECT_FALSE(fs::exists("autosave.ulo"));
     EXPECT_EQ(load_game(), 1);
     EXPECT_EQ(ukony, 1234);

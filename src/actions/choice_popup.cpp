@@ -1,4 +1,5 @@
-// The choice popup: a framed list under the verb's title strip; the player must click one row.
+// The choice popup: a framed list under the verb's title strip; the player clicks one row, or closes
+// it without a choice.
 #include "actions/choice_popup.h"
 
 #include "layout.h"
@@ -81,12 +82,13 @@ int vyber_fce(Text nadpis, const std::vector<Text>& radky, Forma forma)
     Zapis zapis(nadpis, radky, r, y0);
     rest(100);
 
-    cekej_na_stisk(Cekani::volba);
-    const int radek = otevrena_volba().radek_pod(mouse_y);
+    const bool zavreno = cekej_na_stisk(Cekani::volba) == Stisk::zavrit;
+    const int radek = zavreno ? -1 : otevrena_volba().radek_pod(mouse_y);
 
     scare_mouse();
     blit(pod.get(), win_bitmap, 0, 0, r.x0, y0, r.w, h);
     blit(pod.get(), screen, 0, 0, r.x0, y0, r.w, h);
     uvolni_mys();  // the pointer is held only while the popup is there
+    if (zavreno) unscare_mouse();  // nothing follows a popup closed without a choice
     return radek;
 }

@@ -23,7 +23,9 @@ void prozkoum_pr()
     std::vector<Text> radky;
     for (int v : veci) radky.push_back(pouvec[v].nazev);
 
-    const int x = veci[static_cast<size_t>(vyber_fce("Prozkoumej", radky, Forma::veci))];
+    const int radek = vyber_fce("Prozkoumej", radky, Forma::veci);
+    if (radek < 0) return;
+    const int x = veci[static_cast<size_t>(radek)];
     Vec& vec = pouvec[x];
     if (vec.skryta != 0 && misto.veci[4] == 0) {
         const int nalez = vec.skryta;

@@ -56,6 +56,7 @@ void vezmi_pr()
     }
     const int n = pocet_plnych(veci.data(), static_cast<int>(veci.size()));
     const int radek = vyber_fce("Vezmi", jmena(veci.data(), n), Forma::veci);
+    if (radek < 0) return;
     const int x = veci[radek];
 
     if (pouvec[x].pevna) {  // persons, furniture, scenery
@@ -96,6 +97,7 @@ void poloz_pr()
     }
     const int n = pocet_plnych(predmety.data(), poc_predm);
     const int radek = vyber_fce("Poloz", jmena(predmety.data(), n), Forma::veci);
+    if (radek < 0) return;
     const int x = predmety[radek];
     predmety[radek] = 0;
 

@@ -72,13 +72,13 @@ void advance(uint64_t ms)
     virtual_now = target;
 }
 
+void press_key(const KeyPress& k) { platform_detail::key_down(k, false); }
+
 uint64_t next_tick() { return platform_detail::next_callback_due(); }
 
 void set_mouse(int x, int y, int buttons)
 {
-    mouse_x = x;
-    mouse_y = y;
-    platform_detail::clamp_pointer();
+    platform_detail::move_pointer(x, y);
     for (int bit : {1, 2, 4}) {
         if ((buttons & bit) && !(device_buttons & bit)) platform_detail::button_down(bit);
         if (!(buttons & bit) && (device_buttons & bit)) platform_detail::button_up(bit);

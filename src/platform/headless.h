@@ -4,6 +4,8 @@
 #include <cstdint>
 #include <functional>
 
+#include "platform/platform.h"
+
 namespace headless {
 // Called from every poll_mouse after its 1 ms has passed; it may move the mouse, press buttons,
 // advance the clock or throw QuitRequest.
@@ -16,4 +18,6 @@ uint64_t next_tick();
 // as the window's events would: a press runs the press callback, and a press released before any
 // poll has returned still shows to the next poll.
 void set_mouse(int x, int y, int buttons);
+// A key pressed, as the window's key event would press it.
+void press_key(const KeyPress& k);
 }  // namespace headless

@@ -38,6 +38,16 @@ void button_up(int bit);
 void poll_begins();
 void poll_ends();
 
+// The keys: an SDL key code with its place on the keyboard (SDL_SCANCODE_UNKNOWN when it has
+// none) and its modifiers, as the game's key (false: not one the game answers); a key pressed, which
+// the game takes in turn with next_key (a held key repeats only where it moves the focus); the keys
+// forgotten.
+bool translate_key(int32_t sym, int scancode, uint16_t mod, KeyPress& out);
+void key_down(const KeyPress& k, bool repeat);
+void drop_keys();
+// The player's pointer moved to (x, y), kept inside its range.
+void move_pointer(int x, int y);
+
 // The window backend's system cursor.
 namespace cursor {
 // Shows the sprite through the current palette at the given scale as the system cursor, or hides

@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 #include <string>
+#include <string_view>
 #include <vector>
 
 // ---- Bitmaps: 8 bits a pixel, palette-indexed ------------------------------------------------------
@@ -147,6 +148,29 @@ uint64_t left_presses();
 // Called at once when the left button goes down, with the pointer where it went down, before any
 // loop sees the press (nullptr: none).
 void set_press_callback(void (*callback)());
+
+// ---- Keys ------------------------------------------------------------------------------------------
+
+// The keys the game answers. The window's own (F11, Alt+Enter, Ctrl+M) never reach it.
+enum class Key : uint8_t {
+    none, tab, enter, space, escape, up, down, left, right, page_up, page_down, home, end, f1, f2, f5, f9,
+    digit,   // value: 0-9
+    letter,  // value: 'a'-'z'
+};
+struct KeyPress {
+    Key key = Key::none;
+    int value = 0;
+    bool shift = false;
+    bool operator==(const KeyPress&) const = default;
+};
+// The oldest key pressed and not yet taken; false when none waits. drop_presses forgets them too.
+bool next_key(KeyPress& k);
+// A key by its SDL name, as a script writes it ("Return", "F5", "3", "Tab", "Shift+Tab"): false when
+// the name is none, or names a key the game does not answer.
+bool key_named(std::string_view name, KeyPress& out);
+// How many times the player has moved the pointer to another pixel (the program's own moves of it not
+// counted): a loop sees the mouse taken up again by it changing.
+uint64_t pointer_moves();
 
 // ---- Random numbers --------------------------------------------------------------------------------
 

@@ -17,6 +17,7 @@ int unseen_presses = 0;  // buttons pressed since the last poll returned
 int late_releases = 0;   // ... and already released again: the release waits until a poll has shown the press
 int press_x = 0, press_y = 0;  // where the left button last went down
 uint64_t presses = 0;          // of the left button, ever
+uint64_t player_moves = 0;     // of the pointer by the player, ever
 std::vector<bool> scared;  // what each unmatched scare_mouse found
 int range_x1 = 0, range_y1 = 0, range_x2 = SCREEN_W - 1, range_y2 = SCREEN_H - 1;
 }  // namespace
@@ -79,7 +80,19 @@ uint64_t left_presses() { return presses; }
 void drop_presses()
 {
     mouse_b = unseen_presses = late_releases = 0;
+    platform_detail::drop_keys();
 }
+
+void platform_detail::move_pointer(int x, int y)
+{
+    const int was_x = mouse_x, was_y = mouse_y;
+    mouse_x = x;
+    mouse_y = y;
+    clamp_pointer();
+    if (mouse_x != was_x || mouse_y != was_y) ++player_moves;
+}
+
+uint64_t pointer_moves() { return player_moves; }
 
 void platform_detail::poll_begins()
 {

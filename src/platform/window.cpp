@@ -8,6 +8,7 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <chrono>
 #include <cmath>
 #include <string_view>
@@ -135,10 +136,24 @@ void apply_mouse_rect()
     SDL_SetWindowMouseRect(sdl_window, &r);
 }
 
+// Where the program last moved the system's pointer: the motions that report those moves come
+// later, perhaps after another, and are not the player's.
+std::array<SDL_Point, 4> warped_to{};
+size_t warps = 0;
+
+bool echo_of_warp(int wx, int wy)
+{
+    for (size_t i = 0; i < std::min(warps, warped_to.size()); ++i)
+        if (warped_to[i].x == wx && warped_to[i].y == wy) return true;
+    warps = 0;  // the player's own motion: the earlier moves have all been reported
+    return false;
+}
+
 void set_pointer_from_window(int wx, int wy)
 {
-    window_to_game(wx, wy, mouse_x, mouse_y);
-    platform_detail::clamp_pointer();
+    int x = 0, y = 0;
+    window_to_game(wx, wy, x, y);
+    platform_detail::move_pointer(x, y);
 }
 
 int button_bit(uint8_t button)
@@ -237,7 +252,7 @@ bool handle(const SDL_Event& e)
         }
         return false;
     case SDL_MOUSEMOTION:
-        set_pointer_from_window(e.motion.x, e.motion.y);
+        if (!echo_of_warp(e.motion.x, e.motion.y)) set_pointer_from_window(e.motion.x, e.motion.y);
         return false;
     case SDL_MOUSEBUTTONDOWN: {
         int bit = button_bit(e.button.button);
@@ -251,13 +266,22 @@ bool handle(const SDL_Event& e)
         platform_detail::button_up(bit);  // also the release of a press SDL kept back, which changes nothing
         return false;
     }
-    case SDL_KEYDOWN:
-        if (e.key.repeat) return false;
-        if (e.key.keysym.sym == SDLK_m && (e.key.keysym.mod & KMOD_CTRL)) platform_detail::sound::toggle_mute();
-        if (e.key.keysym.sym == SDLK_F11 ||
-            ((e.key.keysym.sym == SDLK_RETURN || e.key.keysym.sym == SDLK_KP_ENTER) && (e.key.keysym.mod & KMOD_ALT)))
-            toggle_fullscreen();
-        return false;
+    case SDL_KEYDOWN: {
+        // The window's own keys first; every other key (a pad's buttons come as keys too) is the game's.
+        const SDL_Keysym& k = e.key.keysym;
+        if (k.sym == SDLK_m && (k.mod & KMOD_CTRL)) {
+            if (!e.key.repeat) platform_detail::sound::toggle_mute();
+            return false;
+        }
+        if (k.sym == SDLK_F11 || ((k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && (k.mod & KMOD_ALT))) {
+            if (!e.key.repeat) toggle_fullscreen();
+            return false;
+        }
+        KeyPress press;
+        if (!platform_detail::translate_key(k.sym, k.scancode, k.mod, press)) return false;
+        platform_detail::key_down(press, e.key.repeat != 0);
+        return true;  // one key a pass, as one click
+    }
     default:
         return false;
     }
@@ -486,6 +510,7 @@ void pointer_moved_by_program()
     int wx, wy;
     game_to_window(mouse_x, mouse_y, wx, wy);
     SDL_SetWindowMouseRect(sdl_window, nullptr);
+    warped_to[warps++ % warped_to.size()] = {wx, wy};
     SDL_WarpMouseInWindow(sdl_window, wx, wy);
     apply_mouse_rect();
 }

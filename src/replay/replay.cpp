@@ -131,6 +131,11 @@ private:
     bool proved(const Radek& r)
     {
         switch (r.prikaz) {
+        case Prikaz::key:
+            stisk_ = &r;
+            headless::press_key(r.klavesa);
+            drzi_ = true;  // and the poll after it takes no command either, as after a click
+            return true;
         case Prikaz::click:
             stisk_ = &r;
             klikni(static_cast<int>(r.a), static_cast<int>(r.b));
@@ -186,8 +191,8 @@ private:
     void stiskni(const Radek& r)
     {
         stisk_ = &r;
-        if (r.stisk == Stisk::dal) {
-            headless::set_mouse(mouse_x, mouse_y, 1);
+        if (r.stisk == Stisk::dal || r.stisk == Stisk::zavrit) {  // the left button, or the right that closes
+            headless::set_mouse(mouse_x, mouse_y, r.stisk == Stisk::dal ? 1 : 2);
             drzi_ = true;
             return;
         }

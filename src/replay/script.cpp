@@ -138,6 +138,11 @@ std::string rozeber(const std::string& line, Radek& r)
             if (!v_rozsahu(x, 0, nejvic_radku - 1, r.a, "a row number")) return proc;
             r.text = zbytek(in);
         }
+    } else if (slovo == "key") {
+        r.prikaz = Prikaz::key;
+        in >> x;
+        if (x.empty()) return chybi("a key's name");
+        if (!key_named(x, r.klavesa)) return "no key the game answers is called '" + ukazka(x) + "'";
     } else if (slovo == "click") {
         in >> x >> y;
         if (!v_rozsahu(x, 0, SCREEN_W - 1, r.a, "X and Y") || !v_rozsahu(y, 0, SCREEN_H - 1, r.b, "X and Y")) return proc;

@@ -29,27 +29,33 @@ std::string radek_nahravani(bool rozehrana, const UlozenaHra& b)
     return radek(rozehrana ? "Rozehraná: "_w : "Uložená: "_w, b);
 }
 
-bool vyber_hru(bool ze_hry)
+Nahrani vyber_hru(bool ze_hry)
 {
     vybrana.reset();
     UlozenaHra r{}, u{};
     const bool je_r = nacti_rozehranou(r), je_u = nacti_soubor(save_path(false), u);
-    if (ze_hry && !je_u) return false;
+    if (ze_hry && !je_u) return Nahrani::nelze;
     if (je_r && je_u) {
         const std::string radky[] = {radek_nahravani(true, r), radek_nahravani(false, u)};
-        vybrana = vyber_fce("Nahrat", {radky[0].c_str(), radky[1].c_str()}, Forma::hry) == 0 ? r : u;
+        const int radek = vyber_fce("Nahrat", {radky[0].c_str(), radky[1].c_str()}, Forma::hry);
+        if (radek < 0) return Nahrani::zavreno;
+        vybrana = radek == 0 ? r : u;
     } else if (je_r || je_u) {
         vybrana = je_r ? r : u;
     }
-    return vybrana.has_value();
+    return vybrana ? Nahrani::vybrana : Nahrani::nelze;
 }
 
 int load_game()
 {
     data_init();
-    if (!vybrana && !vyber_hru()) {
-        chyba_load();
-        return 0;
+    if (!vybrana) {
+        const Nahrani n = vyber_hru();
+        if (n == Nahrani::zavreno) return 0;
+        if (n == Nahrani::nelze) {
+            chyba_load();
+            return 0;
+        }
     }
     obnov_hru(*vybrana);
     vybrana.reset();

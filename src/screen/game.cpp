@@ -32,10 +32,11 @@ void proved(Stisk s)
         // A save that cannot be loaded must not cost the game being played; beside a save the popup
         // offers this game, kept first, as it stands.
         uchovej_hru();
-        if (vyber_hru(true))
-            is_load = is_konec = -1;
-        else
-            chyba_load();
+        switch (vyber_hru(true)) {
+        case Nahrani::vybrana: is_load = is_konec = -1; return;
+        case Nahrani::nelze: chyba_load(); return;
+        case Nahrani::zavreno: return;
+        }
         return;
     case Stisk::ulozit: save_game(); return;
     case Stisk::konec: konec_fce(); return;

@@ -18,6 +18,7 @@ const FONT* font2() { return data->font(obj_font); }
 
 namespace {
 const char* obrazovka = "";
+uint64_t postaveno = 0;
 }
 
 // A press belongs to the screen it was made on: one made while the last screen was still going (a
@@ -26,7 +27,10 @@ void oznam_obrazovku(const char* jmeno)
 {
     drop_presses();
     obrazovka = jmeno;
+    ++postaveno;
     trace(std::string("screen ") + jmeno);
 }
 
 const char* aktualni_obrazovka() { return obrazovka; }
+
+uint64_t obrazovek_postaveno() { return postaveno; }

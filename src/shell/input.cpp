@@ -5,10 +5,13 @@
 
 #include "platform/platform.h"
 #include "rovadedu.h"
+#include "shell/focus.h"
+#include "shell/keys.h"
 #include "shell/recorder.h"
 
 namespace {
 OtevrenaVolba otevrena;
+uint64_t otevrenych = 0;  // choice popups opened so far
 }  // namespace
 
 int OtevrenaVolba::radek_pod(int y) const
@@ -21,7 +24,11 @@ int OtevrenaVolba::radek_pod(int y) const
 
 const OtevrenaVolba& otevrena_volba() { return otevrena; }
 
-void otevri_volbu(OtevrenaVolba v) { otevrena = std::move(v); }
+void otevri_volbu(OtevrenaVolba v)
+{
+    otevrena = std::move(v);
+    otevrena.cislo = ++otevrenych;
+}
 
 void zavri_volbu() { otevrena = {}; }
 
@@ -29,12 +36,29 @@ Stisk stisk(Cekani kde)
 {
     poll_mouse();
     zaznamenej_dotaz();
-    if (kde == Cekani::nic || !(mouse_b & 1)) return Stisk::zadne;
+    if (kde == Cekani::nic) return Stisk::zadne;
+    sleduj_zamer(kde);
+    if (kde == Cekani::volba && (mouse_b & 2)) {  // the right button closes the popup, choosing nothing
+        zaznamenej(Stisk::zavrit, 0);
+        return Stisk::zavrit;
+    }
+    bool stisknuto = mouse_b & 1;
+    KeyPress k;
+    if (!stisknuto && next_key(k)) {
+        // A key moves the focus, or presses: where it brought the pointer, as a click there would.
+        const Stisk s = po_klavese(kde, k);
+        if (s == Stisk::dal || s == Stisk::zavrit) {
+            zaznamenej(s, 0);
+            return s;
+        }
+        stisknuto = s != Stisk::zadne;
+    }
+    if (!stisknuto) return Stisk::zadne;
     if (kde == Cekani::kdekoli) {
         zaznamenej(Stisk::dal, 0);
         return Stisk::dal;
     }
-    if (!mouse_is_click) return Stisk::zadne;
+    if (!mouse_is_click && kde != Cekani::volba) return Stisk::zadne;
     const Stisk s = stisk_pod(kde, mouse_x, mouse_y);
     int radek = 0;
     // The strip under the last band belongs to no row, yet the probe may find the bottom bar's
@@ -51,6 +75,17 @@ Stisk cekej_na_stisk(Cekani kde)
     do s = stisk(kde);
     while (s == Stisk::zadne);
     return s;
+}
+
+void cekej_na_cokoli()
+{
+    const uint64_t stisky = left_presses();
+    KeyPress k;
+    for (;;) {
+        poll_mouse();
+        if (next_key(k) || left_presses() != stisky) break;
+    }
+    drop_presses();  // the button that closed it is not held into the screen below
 }
 
 bool kam_stisknout(Stisk s, int radek, int& x, int& y)

@@ -1,9 +1,11 @@
 // Where every press enters the game: the loops ask here for the press that what they wait in acts
 // on, and here each press is recorded. The pointer is the truth of it: a press is the left button
-// over a clickable pixel of a row's area (layout.h), and a press named otherwise, by the replay's
-// script or one day a key, is the pointer brought to the pixel kam_stisknout finds and pressed there.
+// over a clickable pixel of a row's area (layout.h; a choice popup's row anywhere in its band), and a
+// press named otherwise, by the replay's script or a key, is the pointer brought to a clickable pixel
+// of it and pressed there. A choice popup also closes without a choice, by Esc or the right button.
 #pragma once
 
+#include <cstdint>
 #include <string>
 #include <vector>
 
@@ -14,6 +16,7 @@ struct OtevrenaVolba {
     int x0 = 0, y0 = 0, w = 0;       // the popup's top-left corner and width on the screen
     int prvni_y = 0, rozestup = 23;  // top of row 0 on the screen, and the rows' pitch
     std::vector<std::string> rows;   // the rows' texts, UTF-8
+    uint64_t cislo = 0;              // which popup this is: each one opened gets the next number
 
     // Row k's band, its text's line.
     Obdelnik pas(int k) const { return {x0, prvni_y + rozestup * k, x0 + w - 1, prvni_y + rozestup * (k + 1) - 1}; }
@@ -30,6 +33,9 @@ void zavri_volbu();
 Stisk stisk(Cekani kde);
 // Polls until what waits in kde has a press, and returns it.
 Stisk cekej_na_stisk(Cekani kde);
+// Polls until any key or a press of the left button, which it takes and records nowhere: a screen
+// that only shows something and changes nothing (the keys').
+void cekej_na_cokoli();
 
 // Where a press of s (for volba: of row radek) lands on the screen as it is now: the first position,
 // row by row from the top-left of its area as the pointer's range cuts it, that no earlier row of

@@ -5,6 +5,7 @@
 #include "platform/music.h"
 #include "platform/platform.h"
 #include "rovadedu.h"
+#include "shell/focus.h"
 
 namespace {
 void prekresli()
@@ -33,7 +34,8 @@ void mouse_click()
 {
     const bool klik = ohledej();
     prekresli();
-    if (klik) return;  // no music step while the pointer rests on a button
+    // No music step while the player's pointer rests on a button; the keyboard's focus always does.
+    if (klik && !vede_klavesnice()) return;
     if (is_soundcard && is_game && !is_mod_playing()) {
         play_mod(is_game == 1 ? music01 : is_game == 2 ? music02 : is_game == 3 ? music03 : music04, 0);
         if (++is_game == 5) is_game = 1;

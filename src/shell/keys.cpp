@@ -1,0 +1,101 @@
+#include "shell/keys.h"
+
+#include <algorithm>
+#include <vector>
+
+#include "rovadedu.h"
+#include "shell/focus.h"
+#include "shell/input.h"
+#include "shell/shell.h"
+
+namespace {
+constexpr int stranka = 5;  // rows Page Up and Page Down move by
+
+bool potvrzuje(const KeyPress& k) { return k.key == Key::enter || k.key == Key::space; }
+bool vpred(const KeyPress& k)
+{
+    return (k.key == Key::tab && !k.shift) || k.key == Key::right || k.key == Key::down;
+}
+bool zpet(const KeyPress& k) { return (k.key == Key::tab && k.shift) || k.key == Key::left || k.key == Key::up; }
+
+// The focus made the press, shown: the press, or none when it cannot be made now.
+Stisk stiskni(Cekani kde, Stisk s, int radek = 0)
+{
+    klavesnice_vede();
+    zamer(kde, s, radek);
+    if (!ukaz_zamer() || stisk_pod(kde, mouse_x, mouse_y) != s) return Stisk::zadne;
+    return s;
+}
+
+Stisk v_nabidce(const KeyPress& k)
+{
+    const int n = static_cast<int>(otevrena_volba().rows.size());
+    const int ted = zamereno().radek;
+    if (n == 0) return Stisk::zadne;
+    if (k.key == Key::escape) return Stisk::zavrit;
+    if (k.key == Key::digit) {
+        const int radek = k.value == 0 ? 9 : k.value - 1;  // 1-9 and 0 are the first ten rows
+        return radek < n ? stiskni(Cekani::volba, Stisk::volba, radek) : Stisk::zadne;
+    }
+    if (potvrzuje(k)) return stiskni(Cekani::volba, Stisk::volba, ted);
+    int kam = ted;
+    if (vpred(k)) kam = (ted + 1) % n;
+    else if (zpet(k)) kam = (ted + n - 1) % n;
+    else if (k.key == Key::page_down) kam = std::min(n - 1, ted + stranka);
+    else if (k.key == Key::page_up) kam = std::max(0, ted - stranka);
+    else if (k.key == Key::home) kam = 0;
+    else if (k.key == Key::end) kam = n - 1;
+    else return Stisk::zadne;
+    klavesnice_vede();
+    zamer(Cekani::volba, Stisk::volba, kam);
+    return Stisk::zadne;
+}
+
+// The press a key names outright where kde waits, besides the focused one: a letter, F5, F9, Esc.
+Stisk jmenuje(Cekani kde, const KeyPress& k)
+{
+    if (k.key == Key::letter)
+        for (const Tlacitko& t : tlacitka)
+            if (t.kde == kde && t.pismeno == k.value) return t.stisk;
+    switch (kde) {
+    case Cekani::hra:
+        if (k.key == Key::f5) return Stisk::ulozit;
+        if (k.key == Key::f9) return Stisk::nahrat;
+        if (k.key == Key::escape) return Stisk::konec;  // asks to quit
+        break;
+    case Cekani::konec:
+        if (k.key == Key::escape) return Stisk::ne;
+        break;
+    case Cekani::chyba:
+        if (k.key == Key::escape) return Stisk::zpet;
+        break;
+    default:
+        break;
+    }
+    return Stisk::zadne;
+}
+}  // namespace
+
+Stisk po_klavese(Cekani kde, const KeyPress& k)
+{
+    if (k.key == Key::f1) {
+        ukaz_klavesy();
+        return Stisk::zadne;
+    }
+    switch (kde) {
+    case Cekani::nic: return Stisk::zadne;
+    case Cekani::kdekoli: return potvrzuje(k) || k.key == Key::escape ? Stisk::dal : Stisk::zadne;
+    case Cekani::volba: return v_nabidce(k);
+    default: break;
+    }
+    if (const Stisk s = jmenuje(kde, k); s != Stisk::zadne) return stiskni(kde, s);
+    if (potvrzuje(k)) return stiskni(kde, zamereno().stisk);
+    const std::vector<Stisk> p = poradi(kde);
+    const auto i = std::find(p.begin(), p.end(), zamereno().stisk);
+    if (p.empty() || !(vpred(k) || zpet(k))) return Stisk::zadne;
+    const auto n = static_cast<std::ptrdiff_t>(p.size());
+    std::ptrdiff_t kam = i == p.end() ? 0 : (i - p.begin() + (vpred(k) ? 1 : n - 1)) % n;
+    klavesnice_vede();
+    zamer(kde, p[static_cast<size_t>(kam)]);
+    return Stisk::zadne;
+}
