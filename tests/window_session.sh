@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # A session played in the real window with xdotool is recorded, and its recording replays headless to
 # the same state and the same save.ulo; so does a recording cut short by SIGKILL, up to its last press.
-# Usage (under an X server): window_session.sh GAME REPLAY GAME_DIR [kept]
+# Played by keys alone, the session records the presses they became.
+# Usage (under an X server): window_session.sh GAME REPLAY GAME_DIR [kept|keys]
 set -euo pipefail
 game=$1 replay=$2 gamedir=$3
 work=$(mktemp -d)
@@ -146,6 +147,72 @@ kept_after() {
   cmp "$work/kept-$how.saved" "$work/kept-$how/save.ulo" || fail "save.ulo changed without Save"
   echo "ok: the game ended by $how was kept"
 }
+# ---- A session played by real key events alone (with "keys") ----
+# key NAME [WANT [TRIES]]: the key pressed on the game's window, until the game has taken it as the
+# press WANT, or without WANT until the focus has brought the pointer somewhere else. A key made while
+# the game is busy waits for it (a text being typed); one made while the title fades in is dropped,
+# and is pressed again up to TRIES times.
+key() {
+  local name=$1 want=${2:-} tries=${3:-1} before at
+  before=$(presses | wc -l) at=$(xdotool getmouselocation)
+  for try in $(seq "$tries"); do
+    [ "$try" = 1 ] || echo "again: key $name"
+    xdotool windowfocus --sync "$win" key "$name"
+    for _ in $(seq $(( tries > 1 ? 30 : 300 ))); do
+      if [ -n "$want" ] && [ "$(presses | wc -l)" -gt "$before" ]; then
+        [ "$(presses | sed -n "$((before + 1))p")" = "$want" ] || fail "took '$(presses | tail -1)' for key $name"
+        return
+      fi
+      [ -z "$want" ] && [ "$(xdotool getmouselocation)" != "$at" ] && return
+      sleep 0.1
+    done
+  done
+  fail "key $name never became ${want:-a move of the focus}"
+}
+# pointer_in X1 Y1 X2 Y2: until the pointer stands inside that rectangle of game pixels (a button
+# the focus is on).
+pointer_in() {
+  local X Y
+  place
+  for _ in $(seq 300); do
+    eval "$(xdotool getmouselocation --shell)"
+    X=$(( (X - ox) / scale )) Y=$(( (Y - oy) / scale ))
+    [ "$X" -ge "$1" ] && [ "$X" -le "$3" ] && [ "$Y" -ge "$2" ] && [ "$Y" -le "$4" ] && return
+    sleep 0.1
+  done
+  fail "the pointer is at $X,$Y, not on the focus in $*"
+}
+if [ "${4:-}" = keys ]; then
+  start keys
+  key Return "title new" 5  # the focus starts on Nová hra
+  pointer_in 28 24 63 46  # and on Jdi once the game screen waits
+  key r "examine"
+  key 1 "choose 0 noviny"
+  key Return "examine"  # the focus stays on the button pressed
+  key Escape "close"
+  key j "go"
+  key Down
+  key Return "choose 1 Před rodnou chalupu"
+  key Tab  # Go to Take
+  pointer_in 88 24 146 46
+  key space "take"
+  key End
+  key Return "choose 2 bagány"
+  key F5 "save"
+  key Escape "quit"
+  key Escape "no"
+  key Escape "quit"
+  key a "yes"
+  key k "title quit" 5  # pressed again while the title fades in
+  for _ in $(seq 100); do kill -0 "$pid" 2>/dev/null || break; sleep 0.2; done
+  wait "$pid" || fail "the game ended with $?"
+  pid=
+  grep -qx 'expect carried 16' "$rec" || fail "the boots taken by keys are not carried"
+  replay_in keys
+  cmp "$work/keys/save.ulo" "$work/keys-replay/save.ulo" || fail "the replay's save.ulo differs"
+  cat "$rec"
+  exit 0
+fi
 if [ "${4:-}" = kept ]; then
   kept_after close
   kept_after term
