@@ -121,10 +121,11 @@ struct Popup {
     int x, y;          // top-left corner of the 200x100 picture on the screen
     int mys_x, mys_y;  // pointer start
     Obdelnik rozsah;   // pointer range
+    std::string_view nadpis, zprava;  // what the picture writes in its title strip and under it, UTF-8
 };
-inline constexpr Popup popup_konec{154, 190, 204, 270, {183, 253, 319, 277}};
-inline constexpr Popup popup_chyba_load{220, 190, 270, 270, {249, 253, 379, 277}};
-inline constexpr Popup popup_chyba_save{154, 190, 204, 270, {183, 253, 319, 277}};
+inline constexpr Popup popup_konec{154, 190, 204, 270, {183, 253, 319, 277}, "Konec hry", "Opravdu chceš skončit?"};
+inline constexpr Popup popup_chyba_load{220, 190, 270, 270, {249, 253, 379, 277}, "Chyba", "Hru se nepodařilo nahrát."};
+inline constexpr Popup popup_chyba_save{154, 190, 204, 270, {183, 253, 319, 277}, "Chyba", "Hru se nepodařilo uložit."};
 inline constexpr int popup_w = 200, popup_h = 100;
 
 // ---- The areas the game draws into: colour 0 inside, frames just outside ---------------------------

@@ -223,3 +223,32 @@ TEST_F(KeysInTheChoicePopup, TheFocusedRowIsFramedAndTheMouseMovesTheFrame)
     EXPECT_EQ(frames, (std::vector<int>{3}));
     EXPECT_EQ(zamereno().radek, 3);
 }
+
+TEST_F(KeysOnTheGameScreen, TheQuitQuestionStartsOnNoAndEscAnswersIt)
+{
+    struct Case { std::vector<const char*> keys; int32_t quits; };
+    const Case cases[] = {{{"Escape"}, 0}, {{"Return"}, 0}, {{"Left", "Return"}, -1}, {{"A"}, -1}, {{"Tab", "space"}, -1}};
+    for (const Case& c : cases) {
+        is_konec = 0;
+        stisk(Cekani::hra);  // the game screen waits between two questions
+        size_t next = 0;
+        int poll = 0;
+        Zamer first;
+        std::string title;
+        headless::set_poll_hook([&] {
+            if (++poll > 2000) throw QuitRequest{};
+            if (poll == 2) {  // the popup's first poll has put the focus in it
+                first = zamereno();
+                title = otevreny_popup();
+                EXPECT_TRUE(tlacitko(Stisk::ne).obrazek.obsahuje(mouse_x, mouse_y)) << "the pointer is on Ne";
+            }
+            if (poll > 2 && poll % 2 && next < c.keys.size()) headless::press_key(named(c.keys[next++]));
+        });
+        klavesnice_vede();  // as Esc that asked leaves it
+        EXPECT_NO_THROW(konec_fce()) << c.keys.back();
+        headless::set_poll_hook(nullptr);
+        EXPECT_EQ(first.stisk, Stisk::ne);
+        EXPECT_EQ(title, "Konec hry: Opravdu chceš skončit?");
+        EXPECT_EQ(is_konec, c.quits) << c.keys.back();
+    }
+}

@@ -6,6 +6,7 @@
 #include "platform/platform.h"
 #include "platform/trace.h"
 #include "format/datafile.h"
+#include "shell/focus.h"
 #include "shell/input.h"
 
 namespace {
@@ -53,6 +54,7 @@ struct Zapis {
             otevrena.rows.push_back(cp1250_to_utf8(radky[k]));
             t += (k ? " | " : " ") + otevrena.rows.back();
         }
+        otevren_popup(cp1250_to_utf8(nadpis));
         otevri_volbu(std::move(otevrena));
         if (tracing()) trace(t);
     }

@@ -2,6 +2,8 @@
 
 #include <array>
 #include <cstdlib>
+#include <string>
+#include <utility>
 #include <vector>
 
 #include "platform/platform.h"
@@ -16,6 +18,7 @@ uint64_t pohyby_mysi = 0;       // the player's pointer moves seen so far
 uint64_t obrazovka = 0;           // the screen the remembered focus belongs to
 uint64_t volba_cislo = 0;         // the choice popup the focus is in
 int oramovany = -1;               // the row framed in the open choice popup
+std::string popup;                // the popup opened last on this screen
 // The focus each wait had when it was last left, on this screen.
 std::array<Zamer, 7> pamet{};
 
@@ -77,6 +80,10 @@ Zamer zacatek(Cekani kde)
 
 const Zamer& zamereno() { return zamer_ted; }
 
+void otevren_popup(std::string nadpis) { popup = std::move(nadpis); }
+
+const std::string& otevreny_popup() { return popup; }
+
 bool ukaz_zamer()
 {
     if (zamer_ted.stisk == Stisk::zadne || zamer_ted.stisk == Stisk::dal) return false;
@@ -124,6 +131,9 @@ void sleduj_zamer(Cekani kde)
     if (obrazovka != obrazovek_postaveno()) {  // a screen built anew starts afresh
         obrazovka = obrazovek_postaveno();
         pamet = {};
+        zamer_ted = {};
+        oramovany = -1;
+        popup.clear();
     }
     const OtevrenaVolba& v = otevrena_volba();
     const bool novy_popup = kde == Cekani::volba && v.cislo != volba_cislo;

@@ -4,6 +4,7 @@
 // points at a press, and then the pointer stays where the player put it.
 #pragma once
 
+#include <string>
 #include <vector>
 
 #include "layout.h"
@@ -14,6 +15,11 @@ struct Zamer {
     int radek = 0;  // of a choice popup's row
 };
 const Zamer& zamereno();
+
+// Every popup that opens says here what it is ("Konec hry: Opravdu chceš skončit?", the choice
+// popup its title), before the focus goes into it; the one open last, until a screen is built.
+void otevren_popup(std::string nadpis);
+const std::string& otevreny_popup();
 
 // Every change of the focus passes here (and only here): to press s (row radek of the choice popup)
 // of what waits in kde. While the keyboard leads, the pointer is brought onto it.

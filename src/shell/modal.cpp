@@ -1,9 +1,13 @@
 #include "shell/modal.h"
 
+#include <string>
+
 #include "rovadedu.h"
+#include "shell/focus.h"
 
 BitmapPtr ukaz_popup(const Popup& p, const BITMAP* obrazek)
 {
+    otevren_popup(std::string(p.nadpis) + ": " + std::string(p.zprava));
     scare_mouse();
     auto pod = create_bitmap(popup_w, popup_h);
     blit(screen, pod.get(), p.x, p.y, 0, 0, popup_w, popup_h);

@@ -56,7 +56,7 @@ void popup_button(BITMAP& b, const FONT& f, int px, int py, const Obdelnik& a, c
 
 BITMAP draw_quit_popup(const Fonts& f)
 {
-    BITMAP b = popup(f.game, "Konec hry"_w, "Opravdu chceš skončit?"_w);
+    BITMAP b = popup(f.game, utf8_to_cp1250(popup_konec.nadpis).c_str(), utf8_to_cp1250(popup_konec.zprava).c_str());
     for (const Tlacitko& t : tlacitka)
         if (t.kde == Cekani::konec)
             popup_button(b, f.game, popup_konec.x, popup_konec.y, t.obrazek, utf8_to_cp1250(t.popisek).c_str());
@@ -66,7 +66,7 @@ BITMAP draw_quit_popup(const Fonts& f)
 BITMAP draw_error_popup(const Fonts& f, bool load)
 {
     const Popup& p = load ? popup_chyba_load : popup_chyba_save;
-    BITMAP b = popup(f.game, "Chyba"_w, load ? "Hru se nepodařilo nahrát."_w : "Hru se nepodařilo uložit."_w);
+    BITMAP b = popup(f.game, utf8_to_cp1250(p.nadpis).c_str(), utf8_to_cp1250(p.zprava).c_str());
     const std::string zpet = utf8_to_cp1250(tlacitko(Stisk::zpet).popisek);
     popup_button(b, f.game, p.x, p.y, load ? chyba_load_tl : chyba_save_tl, zpet.c_str());
     return b;
