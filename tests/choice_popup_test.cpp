@@ -192,6 +192,7 @@ TEST_F(ChoicePopup, ButtonStillHeldFromTheVerbChoosesNothing)
 {
     mouse_is_click = -1;  // the verb button was under the pointer
     headless::set_mouse(100, 400, 1);
+    poll_mouse();  // the game loop has taken the verb's press
     const uint64_t t0 = clock_ms();
     int r = run(rows_of(2), Forma::veci, [&](int) {
         if (clock_ms() - t0 < 1000)

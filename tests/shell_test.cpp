@@ -18,6 +18,8 @@
 #include "rovadedu.h"
 #include "layout.h"
 #include "game_fixture.h"
+#include "shell/focus.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 
 #include <csignal>
@@ -285,6 +287,23 @@ TEST_F(Watcher, NoNewTrackWhileThePointerRestsOnAButton)
     EXPECT_EQ(mouse_sprite(), mouse_bitm1);
     EXPECT_NE(is_mod_playing(), 0);
     EXPECT_EQ(is_game, 3);
+}
+
+// The keyboard's focus always holds the pointer on a button: a player of keys hears the tracks all
+// the same, until the mouse is taken up again.
+TEST_F(Watcher, TheKeyboardsFocusOnAButtonLetsTheTracksGoOn)
+{
+    is_game = 2;
+    position_mouse(95, 95);  // where the focus brings the pointer
+    klavesnice_vede();
+    mouse_click();
+    EXPECT_EQ(mouse_sprite(), mouse_bitm2);
+    EXPECT_NE(is_mod_playing(), 0);
+    EXPECT_EQ(is_game, 3);
+
+    headless::set_mouse(300, 300, 0);  // the player's hand: the mouse leads again
+    stisk(Cekani::kdekoli);
+    EXPECT_FALSE(vede_klavesnice());
 }
 
 // Once a track has ended the watcher starts the one is_game names and names the next: 1, 2, 3, 4

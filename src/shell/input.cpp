@@ -28,6 +28,7 @@ void otevri_volbu(OtevrenaVolba v)
 {
     otevrena = std::move(v);
     otevrena.cislo = ++otevrenych;
+    otevrena.stisky = left_presses();
 }
 
 void zavri_volbu() { otevrena = {}; }
@@ -42,7 +43,9 @@ Stisk stisk(Cekani kde)
         zaznamenej(Stisk::zavrit, 0);
         return Stisk::zavrit;
     }
-    bool stisknuto = mouse_b & 1;
+    // Its rows answer anywhere in their bands, the pointer's start too: the button still held from
+    // the verb that opened the popup is no choice.
+    bool stisknuto = (mouse_b & 1) && !(kde == Cekani::volba && left_presses() == otevrena.stisky);
     KeyPress k;
     if (!stisknuto && next_key(k)) {
         // A key moves the focus, or presses: where it brought the pointer, as a click there would.

@@ -17,6 +17,7 @@ struct OtevrenaVolba {
     int prvni_y = 0, rozestup = 23;  // top of row 0 on the screen, and the rows' pitch
     std::vector<std::string> rows;   // the rows' texts, UTF-8
     uint64_t cislo = 0;              // which popup this is: each one opened gets the next number
+    uint64_t stisky = 0;             // left_presses() as it opened: a button held since is no press in it
 
     // Row k's band, its text's line.
     Obdelnik pas(int k) const { return {x0, prvni_y + rozestup * k, x0 + w - 1, prvni_y + rozestup * (k + 1) - 1}; }
