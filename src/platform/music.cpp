@@ -145,6 +145,7 @@ int install_sound(int digi, int, const char*)
     // -1 is automatic detection (SDL's own order, or SDL_AUDIODRIVER); 0 asks for no driver.
     if (digi == 0) return -1;
     if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) return -1;
+    platform_detail::host::sound_opening(output_rate);
     SDL_AudioSpec want{}, have{};
     want.freq = output_rate;
     want.format = AUDIO_S16SYS;

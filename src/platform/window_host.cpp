@@ -19,5 +19,7 @@ uint64_t rest_while_hidden() { return 0; }
 
 void sound_wanted(bool) {}
 
+void sound_opening(int) {}
+
 uint16_t sound_block_frames() { return 1024; }  // about 23 ms: a short latency that every driver takes
 }  // namespace platform_detail::host

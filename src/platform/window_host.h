@@ -26,6 +26,9 @@ uint64_t rest_while_hidden();
 // Whether a module plays: where silence still costs work (a browser's audio), the output rests
 // while nothing plays. Called also from the sound device's callback.
 void sound_wanted(bool wanted);
+// Called before the sound device is opened, at the mixer's rate: a browser's page makes its audio
+// output there.
+void sound_opening(int rate);
 // How many frames the sound device asks for at a time.
 uint16_t sound_block_frames();
 }  // namespace platform_detail::host

@@ -46,6 +46,21 @@ EM_ASYNC_JS(double, wait_until_shown, (), {
     return performance.now() - since;
 });
 
+// SDL plays into this context when it finds one. At the mixer's rate, the browser resamples for
+// its device (SDL's own resampling would cost the page's thread more); with a latency of 0.2 s the
+// browser's audio process and thread wake about 5 times a second instead of 100 (its default, made
+// for games whose sounds meet the moment). A browser that knows neither option gets its default.
+EM_JS(void, make_audio_context, (int rate), {
+    const sdl = Module.SDL2 = Module.SDL2 || {};
+    if (sdl.audioContext || typeof AudioContext === "undefined") return;
+    try {
+        sdl.audioContext = new AudioContext({ latencyHint: 0.2, sampleRate: rate });
+    } catch (e) {
+        sdl.audioContext = new AudioContext();
+    }
+    autoResumeAudioContext(sdl.audioContext);
+});
+
 // A browser's audio context runs its callbacks, silent or not, until it is suspended.
 EM_JS(void, set_sound_wanted, (int wanted), {
     Module.soundWanted = !!wanted;
@@ -83,7 +98,9 @@ uint64_t rest_while_hidden() { return static_cast<uint64_t>(wait_until_shown());
 
 void sound_wanted(bool wanted) { set_sound_wanted(wanted ? 1 : 0); }
 
-// The page wakes for each block: 93 ms blocks halve the page's work of 23 ms ones, and only the
-// music, which nothing has to meet to the moment, is late by that much.
-uint16_t sound_block_frames() { return 4096; }
+void sound_opening(int rate) { make_audio_context(rate); }
+
+// The page wakes for each block: 186 ms blocks halve the page's work of 93 ms ones, and
+// only the music, which nothing has to meet to the moment, is late by that much.
+uint16_t sound_block_frames() { return 8192; }
 }  // namespace platform_detail::host
