@@ -100,7 +100,23 @@ async function main() {
     }
     site.compressed = true;
 
-    const first = [], whole = [];
+    // The CPU share of all the browser's processes over 10 s, 3 s after the moment it is called.
+    const hz = 100;  // USER_HZ on Linux
+    const cpuShare = async () => {
+      await sleep(3000);
+      const pids = processTree(browser.process().pid);
+      const t0 = cpuTicks(pids), s0 = Date.now();
+      await sleep(10000);
+      const t1 = cpuTicks(pids), s1 = Date.now();
+      return { share: (100 * (t1 - t0)) / hz / ((s1 - s0) / 1000), processes: pids.length, seconds: (s1 - s0) / 1000 };
+    };
+    const idle = async (what) => {
+      const c = await cpuShare();
+      console.log(`idle CPU ${what}, all ${c.processes} browser processes: ` +
+        `${c.share.toFixed(1)} % of one core over ${c.seconds.toFixed(1)} s`);
+    };
+
+    const first = [], whole = [], withMusic = [];
     let context, page;
     for (let i = 0; i < runs; ++i) {
       if (context) await context.close();
@@ -121,6 +137,7 @@ async function main() {
       }
       first.push(firstAt);
       whole.push(steadySince);
+      withMusic.push((await cpuShare()).share);
     }
     console.log(`page load to the title's first frame: median ${median(first)} ms (${first.join(", ")})`);
     console.log(`page load to the whole title: median ${median(whole)} ms (${whole.join(", ")})`);
@@ -147,17 +164,8 @@ async function main() {
         `(median of ${render.blocks}; worst ${render.worst.toFixed(2)} ms; the block lasts ` +
         `${((1000 * render.frames) / 44100).toFixed(1)} ms)`);
 
-    const hz = 100;  // USER_HZ on Linux
-    const idle = async (what) => {
-      await sleep(3000);
-      const pids = processTree(browser.process().pid);
-      const t0 = cpuTicks(pids), s0 = Date.now();
-      await sleep(10000);
-      const t1 = cpuTicks(pids), s1 = Date.now();
-      console.log(`idle CPU ${what}, all ${pids.length} browser processes: ` +
-        `${((100 * (t1 - t0)) / hz / ((s1 - s0) / 1000)).toFixed(1)} % of one core over ${((s1 - s0) / 1000).toFixed(1)} s`);
-    };
-    await idle("on the title, the intro's music playing");
+    console.log(`idle CPU on the title, the intro's music playing, all browser processes: median ` +
+      `${median(withMusic).toFixed(1)} % of one core (${withMusic.map((c) => c.toFixed(1)).join(", ")}; 10 s each)`);
     const other = await context.newPage();
     await other.bringToFront();
     await idle("with the title in a hidden tab");
