@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
-# Runs browser_test.cjs: first the same clicks headless (browser.replay, save_fails.replay) for the
-# pictures the page must show, then the site in headless Chromium (served by site_server.cjs).
+# Runs browser_test.cjs and touch_test.cjs: first the same clicks headless (browser.replay,
+# save_fails.replay, touch.replay) for the pictures the page must show, then the site in headless
+# Chromium (served by site_server.cjs).
 # Usage: run_browser_test.sh REPLAY GAME_DIR SITE_DIR NODE_MODULES OUT_DIR
 set -euo pipefail
 replay=$1 game=$2 site=$3 modules=$4 out=$5
@@ -8,18 +9,25 @@ here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 
-mkdir -p "$work/reference" "$out"
-for f in data.dat intro.mod music1.mod music2.mod music3.mod music4.mod; do ln -s "$game/$f" "$work/reference/$f"; done
-(cd "$work/reference" && "$replay" "$here/browser.replay" -nosound >"$work/replay.log") || {
-  cat "$work/replay.log"
-  exit 1
+mkdir -p "$work/reference" "$work/touch" "$out"
+for f in data.dat intro.mod music1.mod music2.mod music3.mod music4.mod; do
+  ln -s "$game/$f" "$work/reference/$f"
+  ln -s "$game/$f" "$work/touch/$f"
+done
+# Plays SCRIPT in FOLDER, which keeps its shots.
+play() {
+  (cd "$work/$1" && "$replay" "$here/$2" -nosound >"$work/replay.log") || {
+    cat "$work/replay.log"
+    exit 1
+  }
 }
+play reference browser.replay
 # A folder where the save should go makes the save fail.
 rm -f "$work/reference/save.ulo"
 mkdir "$work/reference/save.ulo"
-(cd "$work/reference" && "$replay" "$here/save_fails.replay" -nosound >"$work/replay.log") || {
-  cat "$work/replay.log"
-  exit 1
-}
+play reference save_fails.replay
+# A first start, as each page of the touch test is.
+play touch touch.replay
 
 NODE_PATH=$modules node "$here/browser_test.cjs" "$site" "$work/reference" "$out"
+NODE_PATH=$modules node "$here/touch_test.cjs" "$site" "$work/touch" "$out"

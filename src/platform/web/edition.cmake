@@ -38,9 +38,11 @@ target_link_options(kralovanka PRIVATE
   "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/save_folder.js"
   # The kept game copied into IndexedDB once more as the page is left.
   "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/kept_game.js"
+  # Touch: taps on the game, and a page that keeps still under the fingers.
+  "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/touch.js"
   ${preload})
 set_property(TARGET kralovanka APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/save_folder.js
-  ${CMAKE_CURRENT_LIST_DIR}/kept_game.js)
+  ${CMAKE_CURRENT_LIST_DIR}/kept_game.js ${CMAKE_CURRENT_LIST_DIR}/touch.js)
 foreach(f ${GAME_FILE_NAMES})
   set_property(TARGET kralovanka APPEND PROPERTY LINK_DEPENDS ${KRALOVANKA_GAME_FILES}/${f})
 endforeach()
