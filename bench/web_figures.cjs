@@ -3,8 +3,8 @@
 // (the game ready), on the local network and at 1.6 Mbit/s; the time to the title's first frame and
 // to the whole title (with "#hrat", which starts the game without the button); each a median of
 // RUNS loads in a fresh profile; the time the music's rendering takes per audio block; and the CPU
-// share of all the browser's processes while the title waits: with the intro's music, in a hidden
-// tab, and silent after the intro.
+// share of all the browser's processes while the title waits: with the intro's music (a median over
+// the RUNS title loads), in a hidden tab, and silent after the intro.
 // Usage: node web_figures.cjs SITE_DIR [RUNS]   (run by bench/web_figures.sh)
 "use strict";
 const fs = require("fs");
