@@ -100,7 +100,7 @@ void sound_wanted(bool wanted) { set_sound_wanted(wanted ? 1 : 0); }
 
 void sound_opening(int rate) { make_audio_context(rate); }
 
-// The page wakes for each block: 186 ms blocks halve the page's work of 93 ms ones, and
-// only the music, which nothing has to meet to the moment, is late by that much.
+// The page wakes for each block: 186 ms blocks wake it half as often as 93 ms ones, and only the
+// music, which nothing has to meet to the moment, is late by that much.
 uint16_t sound_block_frames() { return 8192; }
 }  // namespace platform_detail::host
