@@ -84,7 +84,8 @@ TEST(SettingsFile, LinesOfNewerVersionsAreKeptAndTheFileReadsBackTheSame)
     // Ours alone: every key, with the values the file documents beside it.
     EXPECT_EQ(file::format({}), "# KRALOVANKA: the player's settings\n[sound]\nmusic = 100    ; 0-100, in steps of 10\n"
                                 "mute_unfocused = 0    ; 0 or 1\n[text]\nspeed = designed    ; designed, fast or instant\n"
-                                "[picture]\nscale = sharp    ; sharp or fill\n[language]\nlang = auto    ; auto, cs or en\n");
+                                "[picture]\nscale = sharp    ; sharp or fill\n[language]\nlang = auto    ; auto, cs or en\n"
+                                "[speech]\non = 0    ; 0 or 1: the game read aloud\n");
 }
 
 struct SettingsIni : ::testing::Test {

@@ -6,6 +6,7 @@
 #include "rovadedu.h"
 #include "shell/lines.h"
 #include "shell/input.h"
+#include "shell/read_aloud.h"
 #include "shell/shell.h"
 
 namespace {
@@ -50,6 +51,7 @@ void view_outro()
     ypos += radkovani;
     odstavec(outro_text);
     unscare_mouse();
+    precti_pribeh(cp1250_to_utf8(outro_nadpis) + " " + cp1250_to_utf8(outro_text));
     uvolni_mys();
     cekej_na_stisk(Cekani::kdekoli);
 
@@ -63,5 +65,6 @@ void view_outro()
     textout(win_bitmap, font2(), Autor, 379, ypos + popis_y, barva_bila);
     textout(screen, font2(), Autor, 379, ypos + popis_y, barva_bila);
     unscare_mouse();
+    precti_pribeh(cp1250_to_utf8(zprava) + " " + cp1250_to_utf8(Autor));
     rest(500);
 }

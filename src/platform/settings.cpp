@@ -39,7 +39,14 @@ struct Key {
     std::string (*get)(const Settings&);
     const char* note;  // the comment the file carries beside the key
 };
-constexpr std::array<Key, 5> keys = {{
+bool set_flag(std::string_view v, bool& out)
+{
+    if (v != "0" && v != "1") return false;
+    out = v == "1";
+    return true;
+}
+
+constexpr std::array<Key, 6> keys = {{
     {"sound", "music",
      [](Settings& s, std::string_view v) {
          int n = -1;
@@ -50,11 +57,7 @@ constexpr std::array<Key, 5> keys = {{
      },
      [](const Settings& s) { return std::to_string(s.music); }, "0-100, in steps of 10"},
     {"sound", "mute_unfocused",
-     [](Settings& s, std::string_view v) {
-         if (v != "0" && v != "1") return false;
-         s.mute_unfocused = v == "1";
-         return true;
-     },
+     [](Settings& s, std::string_view v) { return set_flag(v, s.mute_unfocused); },
      [](const Settings& s) { return std::string(s.mute_unfocused ? "1" : "0"); }, "0 or 1"},
     {"text", "speed", [](Settings& s, std::string_view v) { return word(v, speeds, s.text_speed); },
      [](const Settings& s) { return std::string(speeds[static_cast<size_t>(s.text_speed)]); }, "designed, fast or instant"},
@@ -62,6 +65,8 @@ constexpr std::array<Key, 5> keys = {{
      [](const Settings& s) { return std::string(scales[static_cast<size_t>(s.picture)]); }, "sharp or fill"},
     {"language", "lang", [](Settings& s, std::string_view v) { return word(v, languages, s.lang); },
      [](const Settings& s) { return std::string(languages[static_cast<size_t>(s.lang)]); }, "auto, cs or en"},
+    {"speech", "on", [](Settings& s, std::string_view v) { return set_flag(v, s.speech); },
+     [](const Settings& s) { return std::string(s.speech ? "1" : "0"); }, "0 or 1: the game read aloud"},
 }};
 
 const Key* find_key(std::string_view section, std::string_view name)

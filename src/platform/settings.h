@@ -1,5 +1,6 @@
 // What the player may set and the game keeps in settings.ini beside window.ini: the music's volume,
-// muting while the window is in the background, the text speed, the picture's scale and the language.
+// muting while the window is in the background, the text speed, the picture's scale, the language and
+// whether the game is read aloud.
 // A plain file a player may edit; keys and sections this version does not know are kept as they are.
 #pragma once
 
@@ -17,6 +18,7 @@ struct Settings {
     TextSpeed text_speed = TextSpeed::designed;
     PictureScale picture = PictureScale::sharp;
     Language lang = Language::automatic;
+    bool speech = false;  // the game's texts read aloud
     bool operator==(const Settings&) const = default;
 };
 

@@ -3,6 +3,7 @@
 
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "platform/speech_internal.h"
 
 namespace {
 Backend chosen = Backend::window;
@@ -90,12 +91,14 @@ int allegro_init()
 {
     platform_detail::install_signal_handlers();
     platform_detail::reset_pointer();
+    platform_detail::speech::reset();
     return ops->init();
 }
 
 void allegro_exit()
 {
     ops->exit();
+    platform_detail::speech::close_voice();
     platform_detail::reset_pointer();
     handle_quit_signals(false);
 }

@@ -17,6 +17,7 @@
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
+#include "platform/speech.h"
 #include "platform/window_host.h"
 #include "platform/program.h"
 #include "platform/window_settings.h"
@@ -275,6 +276,10 @@ bool handle(const SDL_Event& e)
         }
         if (k.sym == SDLK_F11 || ((k.sym == SDLK_RETURN || k.sym == SDLK_KP_ENTER) && (k.mod & KMOD_ALT))) {
             if (!e.key.repeat) toggle_fullscreen();
+            return false;
+        }
+        if ((k.mod & KMOD_CTRL) && k.sym >= SDLK_a && k.sym <= SDLK_z) {
+            if (!e.key.repeat) speech_ctrl_key(static_cast<char>(k.sym));
             return false;
         }
         KeyPress press;

@@ -9,6 +9,7 @@
 #include "platform/headless.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
+#include "platform/speech.h"
 #include "platform/trace.h"
 #include "replay/script.h"
 #include "layout.h"
@@ -56,6 +57,28 @@ public:
     }
 
 private:
+    // Whether something said since the last `expect said` that held contains text; the next one
+    // looks on from after it, so that a row of them checks the order too.
+    bool slyseno(const std::string& text)
+    {
+        const std::vector<Utterance>& u = utterances_heard();
+        for (size_t i = slyseno_; i < u.size(); ++i)
+            if (!u[i].text.empty() && u[i].text.find(text) != std::string::npos) {
+                slyseno_ = i + 1;
+                return true;
+            }
+        return false;
+    }
+
+    std::string receno_naposledy() const
+    {
+        const std::vector<Utterance>& u = utterances_heard();
+        std::string s;
+        for (size_t i = slyseno_; i < u.size(); ++i)
+            if (!u[i].text.empty()) s += (s.empty() ? "" : " | ") + u[i].text;
+        return s.empty() ? "nothing" : s;
+    }
+
     void pis(const std::string& line)
     {
         if (line.rfind("screen ", 0) == 0) novy_obraz_ = true;
@@ -165,6 +188,7 @@ private:
         case Prikaz::expect_text:
             over(r, posledni_text().find(r.text) != std::string::npos, "the text window says: " + posledni_text());
             return false;
+        case Prikaz::expect_said: over(r, slyseno(r.text), "said since: " + receno_naposledy()); return false;
         case Prikaz::expect_file: {
             uint64_t size = 0;
             const ReadResult je = link_on_the_way(r.text) ? ReadResult::not_a_file : regular_file_size(r.text, size);
@@ -216,6 +240,7 @@ private:
     const Skript& skript_;
     std::ostream& out_;
     size_t dalsi_ = 0;
+    size_t slyseno_ = 0;  // the utterances an `expect said` has gone past
     bool drzi_ = false;
     bool novy_obraz_ = false;
     const Radek* stisk_ = nullptr;  // the last press, for `repeat`

@@ -57,7 +57,7 @@ bool je_stisk(Prikaz p)
     case Prikaz::repeat: case Prikaz::wait: case Prikaz::seed: case Prikaz::shot:
     case Prikaz::expect_screen: case Prikaz::expect_pos: case Prikaz::expect_ukony: case Prikaz::expect_carried:
     case Prikaz::expect_not_carried: case Prikaz::expect_worn: case Prikaz::expect_lies: case Prikaz::expect_text:
-    case Prikaz::expect_file: case Prikaz::expect_exit:
+    case Prikaz::expect_said:     case Prikaz::expect_file: case Prikaz::expect_exit:
         return false;
     default:
         return true;
@@ -187,8 +187,8 @@ std::string rozeber(const std::string& line, Radek& r)
             if (r.text != "title" && r.text != "info" && r.text != "game" && r.text != "victory")
                 return "unknown screen '" + ukazka(r.text) + "'";
             r.prikaz = Prikaz::expect_screen;
-        } else if (x == "text") {
-            r.prikaz = Prikaz::expect_text;
+        } else if (x == "text" || x == "said") {
+            r.prikaz = x == "text" ? Prikaz::expect_text : Prikaz::expect_said;
             r.text = zbytek(in);
         } else if (x == "file") {
             in >> r.text >> y;
@@ -208,7 +208,7 @@ std::string rozeber(const std::string& line, Radek& r)
     } else {
         return "unknown command '" + ukazka(slovo) + "'";
     }
-    if (r.stisk != Stisk::volba && r.prikaz != Prikaz::shot && r.prikaz != Prikaz::expect_text) {
+    if (r.stisk != Stisk::volba && r.prikaz != Prikaz::shot && r.prikaz != Prikaz::expect_text && r.prikaz != Prikaz::expect_said) {
         std::string navic;
         if (in >> navic) return "unexpected '" + ukazka(navic) + "'";
     }
@@ -230,7 +230,7 @@ Skript precti_skript(const std::string& obsah)
         }
         line = orizni(line);
         // '#' starts a comment, except inside the texts that run to the end of their line.
-        bool text_do_konce = line.rfind("expect text", 0) == 0 || line.rfind("choose", 0) == 0 || line.rfind("shot", 0) == 0;
+        bool text_do_konce = line.rfind("expect text", 0) == 0 || line.rfind("expect said", 0) == 0 || line.rfind("choose", 0) == 0 || line.rfind("shot", 0) == 0;
         if (size_t hash = line.find('#'); hash != std::string::npos && (!text_do_konce || hash == 0))
             line = orizni(line.substr(0, hash));
         if (line.empty() || line[0] == '#') continue;

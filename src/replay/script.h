@@ -12,7 +12,7 @@ enum class Prikaz {
     key,    // a key by its SDL name: key Return, key Shift+Tab
     click, repeat, wait, seed, set, shot,
     expect_screen, expect_pos, expect_ukony, expect_carried, expect_not_carried, expect_worn, expect_lies,
-    expect_text, expect_file, expect_missing, expect_exit,
+    expect_text, expect_said, expect_file, expect_missing, expect_exit,
 };
 
 struct Radek {

@@ -5,6 +5,7 @@
 #include "platform/trace.h"
 #include "rovadedu.h"
 #include "shell/lines.h"
+#include "shell/read_aloud.h"
 #include "screen/panels.h"
 
 std::string veta_o_vecech(const std::array<int32_t, 5>& veci)
@@ -28,7 +29,9 @@ void print_popis()
     rectfill(win_bitmap, p.x1, p.y1, p.x2, p.y2, 0);
     rectfill(screen, p.x1, p.y1, p.x2, p.y2, 0);
     const std::string text = std::string(pozice[act_pos].popis) + veta_o_vecech(pozice[act_pos].veci);
-    trace("location " + std::to_string(act_pos) + ": " + cp1250_to_utf8(text));
+    const std::string slovy = cp1250_to_utf8(text);
+    trace("location " + std::to_string(act_pos) + ": " + slovy);
+    precti_misto(slovy);
 
     // Drawn into a copy of the panel, so that a text too long for it is cut off at its edges.
     auto panel = create_bitmap(p.x2 - p.x1 + 1, p.y2 - p.y1 + 1);

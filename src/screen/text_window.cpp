@@ -5,6 +5,7 @@
 #include "platform/trace.h"
 #include "rovadedu.h"
 #include "shell/lines.h"
+#include "shell/read_aloud.h"
 
 namespace {
 std::string v_okne;
@@ -32,6 +33,7 @@ void pis_text(Text text)
     rectfill(screen, o.x1, o.y1, o.x2, o.y2, 0);
     v_okne = cp1250_to_utf8(text);
     if (*text) trace("text: " + v_okne);
+    precti_zpravu(v_okne);
     // A press while the text comes shows the rest of it at once, and does nothing else.
     const uint64_t stisky = left_presses();
     rest(200);

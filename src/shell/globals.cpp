@@ -3,6 +3,7 @@
 #include "platform/trace.h"
 #include "rovadedu.h"
 #include "format/datafile.h"
+#include "shell/read_aloud.h"
 #include "shell/shell.h"
 
 DATAFILE* data = nullptr;
@@ -29,6 +30,7 @@ void oznam_obrazovku(const char* jmeno)
     obrazovka = jmeno;
     ++postaveno;
     trace(std::string("screen ") + jmeno);
+    precti_obrazovku(jmeno);
 }
 
 const char* aktualni_obrazovka() { return obrazovka; }

@@ -7,6 +7,7 @@
 #include "shell/lines.h"
 #include "format/datafile.h"
 #include "shell/input.h"
+#include "shell/read_aloud.h"
 #include "shell/shell.h"
 
 void view_info()
@@ -26,6 +27,7 @@ void view_info()
     blit(b.get(), win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     blit(b.get(), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     fade_in(*data->palette(obj_pal_hra), 1);
+    precti_pribeh(cp1250_to_utf8(info_text) + " " + cp1250_to_utf8(info_popis));
     nacti_sipky();
     unscare_mouse();
     // Any press closes it, clickable pixel or not, even one still held from the click that opened it.

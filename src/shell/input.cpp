@@ -7,6 +7,7 @@
 #include "rovadedu.h"
 #include "shell/focus.h"
 #include "shell/keys.h"
+#include "shell/read_aloud.h"
 #include "shell/recorder.h"
 
 namespace {
@@ -36,6 +37,7 @@ void zavri_volbu() { otevrena = {}; }
 Stisk stisk(Cekani kde)
 {
     poll_mouse();
+    precti_pod_mysi(kde);
     zaznamenej_dotaz();
     if (kde == Cekani::nic) return Stisk::zadne;
     sleduj_zamer(kde);

@@ -11,6 +11,7 @@
 #include "format/datafile.h"
 #include "shell/shell.h"
 #include "shell/title.h"
+#include "shell/read_aloud.h"
 
 namespace {
 // What start-up creates and shutdown releases.
@@ -141,6 +142,7 @@ int kralovanka_main(int argc, char** argv)
     try {
         try {
             start();
+            zacni_predcitat(argc, argv);
             nacti_hudbu(argc, argv);
             start_grafiky();
             if (is_soundcard) play_mod(intromod, 0);

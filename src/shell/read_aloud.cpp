@@ -1,0 +1,201 @@
+// What the game says aloud, in the game's language.
+#include "shell/read_aloud.h"
+
+#include <array>
+#include <cstring>
+#include <string_view>
+
+#include "platform/platform.h"
+#include "platform/settings.h"
+#include "platform/speech.h"
+#include "rovadedu.h"
+#include "world/en/screens.h"
+#include "shell/input.h"
+#include "shell/shell.h"
+
+namespace {
+// What stood under the pointer when it was last read, for each wait: a popup opened over the game
+// screen and closed again leaves the verb under the pointer unread.
+struct Pod {
+    Stisk s = Stisk::zadne;
+    int radek = -1;
+    bool operator==(const Pod&) const = default;
+};
+std::array<Pod, 7> naposledy;
+// Something was said that the first button or row read after it must not cut: a screen, a title, a
+// message, a place.
+bool nove = true;
+int prectene_misto = 0;  // the place whose arrival has been read
+std::string popis_mista;
+
+bool anglicky() { return settings().lang == Language::en; }
+
+// The game's own words in UTF-8, in the language it speaks.
+std::string slova(const char* cesky, Text anglicky_text) { return anglicky() ? cp1250_to_utf8(anglicky_text) : cesky; }
+
+void rekni(const std::string& text)
+{
+    speak(text, false);
+    nove = true;
+}
+
+std::string popisek(Stisk s)
+{
+    struct Anglicky {
+        Stisk s;
+        Text text;
+    };
+    static constexpr Anglicky en_popisky[] = {
+        {Stisk::titul_nova, en::titul_nova}, {Stisk::titul_nahrat, en::titul_nahrat}, {Stisk::titul_info, en::titul_info},
+        {Stisk::titul_konec, en::titul_konec}, {Stisk::nahrat, en::tl_nahrat},     {Stisk::ulozit, en::tl_ulozit},
+        {Stisk::konec, en::tl_konec},          {Stisk::pomoc, en::tl_pomoc},       {Stisk::mluv, en::tl_mluv},
+        {Stisk::jdi, en::tl_jdi},              {Stisk::vezmi, en::tl_vezmi},       {Stisk::poloz, en::tl_poloz},
+        {Stisk::prozkoumej, en::tl_prozkoumej}, {Stisk::pouzij, en::tl_pouzij},    {Stisk::ano, en::konec_ano},
+        {Stisk::ne, en::konec_ne},             {Stisk::zpet, en::chyba_zpet}};
+    if (anglicky())
+        for (const Anglicky& a : en_popisky)
+            if (a.s == s) return cp1250_to_utf8(a.text);
+    return std::string(tlacitko(s).popisek);
+}
+
+// The place in a few words, as a sentence: "Na rozcestí."
+std::string jmeno_mista()
+{
+    std::string jmeno = cp1250_to_utf8(anglicky() ? pozice[act_pos].nazev : kde_stoji[act_pos]);
+    if (!jmeno.empty() && jmeno[0] >= 'a' && jmeno[0] <= 'z') jmeno[0] = static_cast<char>(jmeno[0] - 'a' + 'A');
+    return jmeno + ".";
+}
+
+std::string seznam(const std::vector<std::string>& veci, const char* nic)
+{
+    if (veci.empty()) return nic;
+    std::string s;
+    for (size_t i = 0; i < veci.size(); ++i) s += (i ? ", " : "") + veci[i];
+    return s;
+}
+
+std::string co_nese()
+{
+    std::vector<std::string> v, na_sobe;
+    for (int32_t p : ruce())
+        if (p != 0) v.push_back(cp1250_to_utf8(pouvec[p].nazev));
+    for (int32_t p : {obuv, oblek})
+        if (p != 0) na_sobe.push_back(cp1250_to_utf8(pouvec[p].nazev));
+    const bool en_ = anglicky();
+    return slova("Máš u sebe:", en::mas_u_sebe) + " " + seznam(v, en_ ? "nothing" : "nic") + ". " +
+           (en_ ? "You wear: " : "Máš na sobě: ") + seznam(na_sobe, en_ ? "nothing" : "nic") + ".";
+}
+
+bool ve_hre()
+{
+    const std::string_view o = aktualni_obrazovka();
+    return o == "game" || o == "victory";
+}
+
+void odpovez(SpeechRequest r)
+{
+    switch (r) {
+    case SpeechRequest::toggled:
+        if (speech_enabled()) speak(anglicky() ? "Speech on." : "Předčítání zapnuto.", true);
+        return;
+    case SpeechRequest::place:
+        if (ve_hre()) speak(jmeno_mista() + " " + popis_mista, true);
+        return;
+    case SpeechRequest::carried:
+        if (ve_hre()) speak(co_nese(), true);
+        return;
+    case SpeechRequest::counter:
+        if (ve_hre()) speak(slova("Úkony:", en::ukony) + " " + std::to_string(ukony), true);
+        return;
+    case SpeechRequest::message:
+        speak(posledni_text().empty() ? (anglicky() ? "No message." : "Žádná zpráva.") : posledni_text(), true);
+        return;
+    }
+}
+}  // namespace
+
+void zacni_predcitat(int argc, char** argv)
+{
+    set_speech_language(anglicky() ? "en-GB" : "cs-CZ");
+    set_speech_request_callback(odpovez);
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-speech") == 0) set_setting("speech.on", "1");  // for this run
+}
+
+void precti_obrazovku(const char* jmeno)
+{
+    naposledy = {};
+    prectene_misto = 0;
+    struct Jmeno {
+        const char* obrazovka;
+        const char* cesky;
+        const char* anglicky;
+    };
+    static constexpr Jmeno jmena[] = {
+        {"title", "Titulní obrazovka.", "Title screen."},
+        {"info", "Informace.", "About the game."},
+        {"game", "Hra.", "The game."},
+        {"victory", "Vítězství!", "Victory!"}};
+    for (const Jmeno& j : jmena)
+        if (std::strcmp(j.obrazovka, jmeno) == 0) rekni(anglicky() ? j.anglicky : j.cesky);
+}
+
+void precti_pod_mysi(Cekani kde)
+{
+    if (!speech_enabled() || kde == Cekani::nic || kde == Cekani::kdekoli) return;
+    Pod ted;
+    if (klik_pod(screen, mouse_x, mouse_y)) {
+        ted.s = stisk_pod(kde, mouse_x, mouse_y);
+        if (ted.s == Stisk::volba) {
+            ted.radek = otevrena_volba().radek_pod(mouse_y);
+            if (ted.radek >= static_cast<int>(otevrena_volba().rows.size())) ted = {};
+        }
+    }
+    Pod& minule = naposledy[static_cast<size_t>(kde)];
+    if (ted == minule) return;
+    minule = ted;
+    if (ted.s == Stisk::zadne) return;
+    speak(ted.s == Stisk::volba ? otevrena_volba().rows[static_cast<size_t>(ted.radek)] : popisek(ted.s), !nove);
+    nove = false;
+}
+
+void precti_nadpis(const std::string& nadpis)
+{
+    naposledy[static_cast<size_t>(Cekani::volba)] = {};
+    speak(nadpis, true);  // the player opened it: what the verb's button was saying gives way
+    nove = true;
+}
+
+void precti_otazku_konce()
+{
+    naposledy[static_cast<size_t>(Cekani::konec)] = {};
+    speak(anglicky() ? cp1250_to_utf8(en::konec_nadpis) + ". " + cp1250_to_utf8(en::konec_otazka) + " " +
+                           cp1250_to_utf8(en::konec_ano) + ", " + cp1250_to_utf8(en::konec_ne) + "."
+                     : "Konec hry. Opravdu chceš skončit? Ano, Ne.",
+          true);
+    nove = true;
+}
+
+void precti_chybu(bool load)
+{
+    naposledy[static_cast<size_t>(Cekani::chyba)] = {};
+    if (anglicky())
+        rekni(cp1250_to_utf8(en::chyba_nadpis) + ". " + cp1250_to_utf8(load ? en::chyba_load : en::chyba_save));
+    else
+        rekni(load ? "Chyba. Hru se nepodařilo nahrát." : "Chyba. Hru se nepodařilo uložit.");
+}
+
+void precti_zpravu(const std::string& zprava)
+{
+    if (!zprava.empty()) rekni(zprava);
+}
+
+void precti_misto(const std::string& popis)
+{
+    popis_mista = popis;
+    if (prectene_misto == act_pos) return;  // the same place drawn again: what lies there changed
+    prectene_misto = act_pos;
+    rekni(jmeno_mista() + " " + popis);
+}
+
+void precti_pribeh(const std::string& text) { rekni(text); }

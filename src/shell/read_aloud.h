@@ -1,0 +1,29 @@
+// The game put into words for the speech (platform/speech.h): what each screen, place, message and
+// popup says as it comes, and what the player asks for again by a key. Each call says nothing while
+// speech is off. A move of the focus (the pointer brought onto another button or row, by the mouse
+// or a key) cuts what is being said; everything else waits its turn, so that a message is heard whole
+// before the place's description that follows it.
+#pragma once
+
+#include <string>
+
+#include "layout.h"
+
+// At start-up, after the settings: the voice's language, the keys' answers, and -speech (for this run).
+void zacni_predcitat(int argc, char** argv);
+// A screen is built: its name ("title", "info", "game", "victory"); what stood under the pointer before
+// is forgotten, so the first button is read again.
+void precti_obrazovku(const char* jmeno);
+// At each pass of a loop that waits in kde: the button or row under the pointer, when it is another one.
+void precti_pod_mysi(Cekani kde);
+// A choice popup opens with its title (UTF-8); its focused row follows.
+void precti_nadpis(const std::string& nadpis);
+// The quit question and its answers; an error popup (load or save) and its message.
+void precti_otazku_konce();
+void precti_chybu(bool load);
+// A message (UTF-8) as the text window begins to type it.
+void precti_zpravu(const std::string& zprava);
+// The location panel is drawn with this text (UTF-8): on arriving at a place, its name and the text.
+void precti_misto(const std::string& popis);
+// A story screen's text (UTF-8): the information screen, the victory's tale and its verdict.
+void precti_pribeh(const std::string& text);

@@ -1,0 +1,196 @@
+// The game read aloud: what is said, in what order, what cuts what, and the keys that read again.
+// The headless backend keeps each utterance with whether it cut the ones before it.
+#include <fstream>
+#include <sstream>
+
+#include "game_fixture.h"
+#include "platform/settings.h"
+#include "platform/settings_file.h"
+#include "platform/speech.h"
+#include "replay/replay.h"
+#include "shell/input.h"
+#include "shell/read_aloud.h"
+#include "shell/shell.h"
+
+namespace {
+using enum VecId;
+
+struct Spoken : WatchedGameScreen {
+    void SetUp() override
+    {
+        WatchedGameScreen::SetUp();
+        ASSERT_TRUE(set_setting("speech.on", "1"));
+        ASSERT_TRUE(set_setting("text.speed", "instant"));
+        zacni_predcitat(0, nullptr);
+    }
+    void TearDown() override
+    {
+        set_setting("speech.on", "0");
+        set_setting("text.speed", "designed");
+        WatchedGameScreen::TearDown();
+    }
+    // The pointer onto s's button, and one pass of a loop waiting in kde.
+    static void point_at(Stisk s, Cekani kde)
+    {
+        int x = 0, y = 0;
+        ASSERT_TRUE(kam_stisknout(s, 0, x, y));
+        headless::set_mouse(x, y, 0);
+        stisk(kde);
+    }
+    // Checks what was said from the nth utterance on: each starts with its text, and cuts or waits.
+    static void heard_from(size_t n, const std::vector<std::pair<std::string, bool>>& expected)
+    {
+        const std::vector<Utterance>& u = utterances_heard();
+        std::string all;
+        for (size_t i = n; i < u.size(); ++i) all += (u[i].interrupt ? "\n  cut:  " : "\n  wait: ") + u[i].text;
+        ASSERT_EQ(u.size() - n, expected.size()) << all;
+        for (size_t i = 0; i < expected.size(); ++i) {
+            EXPECT_EQ(u[n + i].text.substr(0, expected[i].first.size()), expected[i].first) << all;
+            EXPECT_EQ(u[n + i].interrupt, expected[i].second) << expected[i].first << all;
+        }
+    }
+};
+
+constexpr bool cut = true, wait = false;
+
+TEST_F(Spoken, AFocusMoveCutsWhatIsSaidAndWhatTheGameSaysWaitsItsTurn)
+{
+    oznam_obrazovku("game");
+    print_popis();
+    point_at(Stisk::jdi, Cekani::hra);
+    point_at(Stisk::vezmi, Cekani::hra);
+    point_at(Stisk::vezmi, Cekani::hra);  // still there: nothing more
+    headless::set_mouse(600, 20, 0);      // off every button
+    stisk(Cekani::hra);
+    point_at(Stisk::jdi, Cekani::hra);
+    pis_text(nejde_vzit);
+    act_pos = 3;
+    print_popis();
+    print_popis();  // the same place drawn again, as after a Take: read once only
+    point_at(Stisk::pouzij, Cekani::hra);
+    point_at(Stisk::konec, Cekani::hra);
+    heard_from(0, {{"Hra.", wait},
+                   {"V rodné chalupě. Jsi v hlavní místnosti", wait},
+                   {"Jdi", wait},  // the first button after the place waits for it
+                   {"Vezmi", cut},
+                   {"Jdi", cut},
+                   {cp1250_to_utf8(nejde_vzit), wait},
+                   {"Před rodnou chalupou. Stojíš před dveřmi", wait},  // does not cut the message
+                   {"Použij", wait},
+                   {"Konec", cut}});
+}
+
+TEST_F(Spoken, APopupSaysItsTitleThenTheRowsTheFocusReaches)
+{
+    act_pos = old_pos = 3;
+    int poll = 0;
+    headless::set_poll_hook([&] {
+        int x = 0, y = 0;
+        if (++poll > 100000) throw QuitRequest{};
+        if (poll == 1 && ink_of_row(2, x, y)) headless::set_mouse(x, y, 0);
+        if (poll == 2 && ink_of_row(0, x, y)) headless::set_mouse(x, y, 0);
+        if (poll > 2) press_row(1);
+    });
+    const size_t n = utterances_heard().size();
+    EXPECT_NO_THROW(jdi_do());
+    headless::set_poll_hook(nullptr);
+    const auto& k = pozice[3].sousede;
+    EXPECT_EQ(act_pos, k[1]);
+    auto row = [&](int r) { return cp1250_to_utf8(pozice[k[static_cast<size_t>(r)]].nazev); };
+    heard_from(n, {{"Jdi", cut}, {row(2), wait}, {row(0), cut}, {row(1), cut}});
+}
+
+TEST_F(Spoken, TheKeysReadThePlaceTheThingsTheCounterAndTheMessageAgain)
+{
+    oznam_obrazovku("game");
+    print_popis();
+    predmety = {cislo(batoh)};
+    obuv = cislo(bagany);
+    oblek = 0;
+    ukony = 7;
+    pis_text(nejde_vzit);
+    struct Case {
+        char key;
+        const char* said;
+    };
+    for (const Case& c : {Case{'p', "V rodné chalupě. Jsi v hlavní místnosti"},
+                          Case{'i', "Máš u sebe: batoh. Máš na sobě: bagány."},
+                          Case{'u', "Úkony: 7"},
+                          Case{'t', ""}}) {
+        SCOPED_TRACE(c.key);
+        const size_t n = utterances_heard().size();
+        EXPECT_TRUE(speech_ctrl_key(c.key));
+        heard_from(n, {{*c.said ? c.said : cp1250_to_utf8(nejde_vzit), cut}});
+    }
+    const size_t n = utterances_heard().size();
+    EXPECT_FALSE(speech_ctrl_key('q'));
+    EXPECT_TRUE(speech_ctrl_key('s'));  // off: what is said stops
+    EXPECT_FALSE(speech_enabled());
+    EXPECT_TRUE(speech_ctrl_key('p'));  // asked for while off: nothing
+    EXPECT_TRUE(speech_ctrl_key('s'));
+    EXPECT_TRUE(speech_enabled());
+    heard_from(n, {{"", cut}, {"Předčítání zapnuto.", cut}});
+}
+
+TEST(SpeechSettings, TheSpeechIsOneKeyOfSettingsIni)
+{
+    namespace file = platform_detail::settings_file;
+    EXPECT_FALSE(Settings{}.speech);
+    struct Case {
+        const char* text;
+        bool read, on;
+    };
+    for (const Case& c : {Case{"[speech]\non = 1\n", true, true}, Case{"[speech]\non = 0 ; quiet\n", true, false},
+                          Case{"[speech]\non = yes\n", false, false}, Case{"[sound]\non = 1\n", true, false}}) {
+        SCOPED_TRACE(c.text);
+        const auto p = file::parse(c.text);
+        ASSERT_EQ(p.has_value(), c.read);
+        if (p) {
+            EXPECT_EQ(p->values.speech, c.on);
+        }
+    }
+}
+
+std::string read_file(const std::string& path)
+{
+    std::ifstream f(path);
+    std::stringstream s;
+    s << f.rdbuf();
+    return s.str();
+}
+
+// The place's name as the speech says it on arrival: "Na rozcestí."
+std::string said_name(int place)
+{
+    std::string n = cp1250_to_utf8(kde_stoji[static_cast<size_t>(place)]);
+    n[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
+    return "said " + n + ".";
+}
+
+// The winning game played with speech on: at each arrival the first thing said is the place's name,
+// and the tale and the verdict of the victory are said too.
+TEST(SpeechGame, TheWinningGameSaysEachPlaceItArrivesAtAndTheVictory)
+{
+    ScratchFolder folder{"speech-victory"};
+    std::ostringstream out, err;
+    ASSERT_EQ(prehraj(read_file(TEST_DIR "/replays/victory.replay"), {"-speech"}, out, err), 0) << err.str();
+    std::istringstream lines(out.str());
+    std::vector<std::string> trace;
+    for (std::string l; std::getline(lines, l);) trace.push_back(l);
+    int at = 0, arrivals = 0;
+    for (size_t i = 0; i < trace.size(); ++i) {
+        if (!trace[i].starts_with("location ")) continue;
+        const int place = std::stoi(trace[i].substr(9));
+        if (place == at) continue;
+        at = place;
+        ++arrivals;
+        size_t j = i + 1;
+        while (j < trace.size() && !trace[j].starts_with("said ")) ++j;
+        ASSERT_LT(j, trace.size()) << trace[i];
+        EXPECT_TRUE(trace[j].starts_with(said_name(place))) << trace[i] << "\n" << trace[j];
+    }
+    EXPECT_GT(arrivals, 60);
+    for (Text t : {outro_nadpis, textend01})
+        EXPECT_NE(out.str().find("said " + cp1250_to_utf8(t)), std::string::npos) << cp1250_to_utf8(t);
+}
+}  // namespace
