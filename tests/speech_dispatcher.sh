@@ -1,0 +1,83 @@
+#!/usr/bin/env bash
+# The window game speaks through a real speech-dispatcher: a private one with its own configuration
+# and socket in a scratch folder, whose output module writes each message with its language into a
+# file instead of a sound card. Czech with -speech, English from settings.ini, and without any
+# service the game plays on and says so once on its console.
+# Usage (under an X server): speech_dispatcher.sh GAME GAME_DIR
+set -euo pipefail
+game=$1 gamedir=$2
+work=$(mktemp -d)
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
+fail() { echo "FAIL: $*"; exit 1; }
+
+for f in data.dat intro.mod music1.mod music2.mod music3.mod music4.mod; do ln -s "$gamedir/$f" "$work/$f"; done
+cd "$work"
+export SDL_AUDIODRIVER=dummy
+unset SDL_VIDEODRIVER
+
+# wait_for WHAT COMMAND...: until COMMAND succeeds, a minute at most.
+wait_for() {
+  local what=$1; shift
+  for _ in $(seq 600); do "$@" && return; sleep 0.1; done
+  fail "$what"
+}
+
+mkdir -p conf/modules log
+cat >conf/modules/record.conf <<CONF
+GenericExecuteSynth "printf '%s %s\\\\n' '\$LANGUAGE' \\'\$DATA\\' >> $work/heard"
+GenericCmdDependency "printf"
+GenericLanguage "cs" "cs" "utf-8"
+GenericLanguage "en" "en" "utf-8"
+AddVoice "cs" "MALE1" "cs"
+AddVoice "en" "MALE1" "en"
+CONF
+# The module needs a sound output to start, though it plays nothing: ALSA's null device.
+cat >conf/speechd.conf <<CONF
+AddModule "record" "sd_generic" "record.conf"
+DefaultModule record
+AudioOutputMethod "alsa"
+AudioALSADevice "null"
+CONF
+speech-dispatcher -s -t 0 -C "$work/conf" -L "$work/log" -c unix_socket -S "$work/sock" -P "$work/pid" \
+  >"$work/speechd.out" 2>&1 &
+pids+=($!)
+wait_for "speech-dispatcher never opened its socket: $(cat "$work/speechd.out" "$work"/log/* 2>/dev/null)" test -S "$work/sock"
+export SPEECHD_ADDRESS=unix_socket:$work/sock
+touch heard
+
+# play NAME ARGS...: the game with its settings in NAME.config, its console in NAME.out.
+play() {
+  local name=$1; shift
+  XDG_CONFIG_HOME=$work/$name.config "$game" "$@" >"$work/$name.out" 2>&1 &
+  pid=$!
+  pids+=("$pid")
+}
+# finish NAME: asks the game to end and checks it ended through its normal shutdown.
+finish() {
+  kill -TERM "$pid"
+  local status=0
+  wait "$pid" || status=$?
+  [ "$status" = 0 ] || fail "$1 ended with status $status: $(cat "$work/$1.out")"
+  if grep -E "AddressSanitizer|LeakSanitizer|runtime error" "$work/$1.out"; then fail "$1: a sanitizer's report"; fi
+  return 0
+}
+
+play cs -speech
+wait_for "the Czech title was never heard: $(cat heard)" grep -qx 'cs Titulní obrazovka.' heard
+finish cs
+! grep -q Predcitani cs.out || fail "a voice was there, yet the console says: $(cat cs.out)"
+
+mkdir -p en.config/kralovanka
+printf '[language]\nlang = en\n[speech]\non = 1\n' >en.config/kralovanka/settings.ini
+play en
+wait_for "the English title was never heard: $(cat heard)" grep -qx 'en Title screen.' heard
+finish en
+
+# No service to reach, and none started for the game.
+SPEECHD_ADDRESS=unix_socket:$work/nobody/sock SPEECHD_CMD=/bin/false play silent -speech
+wait_for "the game never said it plays silently: $(cat silent.out)" grep -q Predcitani silent.out
+xdotool search --sync --pid "$pid" --name '^KRALOVANKA$' >/dev/null || fail "no window without a voice"
+finish silent
+[ "$(grep -c Predcitani silent.out)" = 1 ] || fail "said more than once: $(cat silent.out)"
+echo "speech-dispatcher heard:"; cat heard
