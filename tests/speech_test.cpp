@@ -71,24 +71,23 @@ TEST_F(Spoken, AFocusMoveCutsWhatIsSaidAndWhatTheGameSaysWaitsItsTurn)
     point_at(Stisk::konec, Cekani::hra);
     heard_from(0, {{"Hra.", wait},
                    {"V rodné chalupě. Jsi v hlavní místnosti", wait},
-                   {"Jdi", wait},  // the first button after the place waits for it
+                   {"Jdi", wait},  // where the screen's focus starts, after the place
                    {"Vezmi", cut},
                    {"Jdi", cut},
                    {cp1250_to_utf8(nejde_vzit), wait},
                    {"Před rodnou chalupou. Stojíš před dveřmi", wait},  // does not cut the message
-                   {"Použij", wait},
+                   {"Použij", cut},  // the player moves on: the place gives way
                    {"Konec", cut}});
 }
 
-TEST_F(Spoken, APopupSaysItsTitleThenTheRowsTheFocusReaches)
+TEST_F(Spoken, APopupSaysItsTitleThenEachRowTheFocusReaches)
 {
     act_pos = old_pos = 3;
     int poll = 0;
     headless::set_poll_hook([&] {
         int x = 0, y = 0;
         if (++poll > 100000) throw QuitRequest{};
-        if (poll == 1 && ink_of_row(2, x, y)) headless::set_mouse(x, y, 0);
-        if (poll == 2 && ink_of_row(0, x, y)) headless::set_mouse(x, y, 0);
+        if (poll == 2 && ink_of_row(2, x, y)) headless::set_mouse(x, y, 0);
         if (poll > 2) press_row(1);
     });
     const size_t n = utterances_heard().size();
@@ -97,7 +96,8 @@ TEST_F(Spoken, APopupSaysItsTitleThenTheRowsTheFocusReaches)
     const auto& k = pozice[3].sousede;
     EXPECT_EQ(act_pos, k[1]);
     auto row = [&](int r) { return cp1250_to_utf8(pozice[k[static_cast<size_t>(r)]].nazev); };
-    heard_from(n, {{"Jdi", cut}, {row(2), wait}, {row(0), cut}, {row(1), cut}});
+    // The focus starts on the first row, after the title; the mouse then takes it.
+    heard_from(n, {{"Jdi", cut}, {row(0), wait}, {row(2), cut}, {row(1), cut}});
 }
 
 TEST_F(Spoken, TheKeysReadThePlaceTheThingsTheCounterAndTheMessageAgain)
@@ -167,13 +167,17 @@ std::string said_name(int place)
     return "said " + n + ".";
 }
 
-// The winning game played with speech on: at each arrival the first thing said is the place's name,
-// and the tale and the verdict of the victory are said too.
-TEST(SpeechGame, TheWinningGameSaysEachPlaceItArrivesAtAndTheVictory)
+// The winning game played with speech on, by the mouse and by the keys alone: at each arrival the
+// first thing said is the place's name, and the tale and the verdict of the victory are said too.
+class SpeechGame : public ::testing::TestWithParam<const char*> {};
+INSTANTIATE_TEST_SUITE_P(Scripts, SpeechGame, ::testing::Values("victory_keys", "victory"));
+
+TEST_P(SpeechGame, TheWinningGameSaysEachPlaceItArrivesAtAndTheVictory)
 {
     ScratchFolder folder{"speech-victory"};
     std::ostringstream out, err;
-    ASSERT_EQ(prehraj(read_file(TEST_DIR "/replays/victory.replay"), {"-speech"}, out, err), 0) << err.str();
+    const std::string script = read_file(std::string(TEST_DIR "/replays/") + GetParam() + ".replay");
+    ASSERT_EQ(prehraj(script, {"-speech"}, out, err), 0) << out.str().substr(out.str().size() > 3000 ? out.str().size() - 3000 : 0) << err.str();
     std::istringstream lines(out.str());
     std::vector<std::string> trace;
     for (std::string l; std::getline(lines, l);) trace.push_back(l);

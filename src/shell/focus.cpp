@@ -9,6 +9,7 @@
 #include "platform/platform.h"
 #include "rovadedu.h"
 #include "shell/input.h"
+#include "shell/read_aloud.h"
 #include "shell/shell.h"
 
 namespace {
@@ -124,6 +125,7 @@ void zamer(Cekani kde, Stisk s, int radek)
     }
     pamet[static_cast<size_t>(kde)] = zamer_ted;
     if (klavesnice) ukaz_zamer();
+    precti_zamer(kde, s, zamer_ted.radek);
 }
 
 void sleduj_zamer(Cekani kde)

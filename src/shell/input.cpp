@@ -37,7 +37,7 @@ void zavri_volbu() { otevrena = {}; }
 Stisk stisk(Cekani kde)
 {
     poll_mouse();
-    precti_pod_mysi(kde);
+    precti_cekajici();
     zaznamenej_dotaz();
     if (kde == Cekani::nic) return Stisk::zadne;
     sleduj_zamer(kde);

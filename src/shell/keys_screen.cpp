@@ -10,6 +10,7 @@
 #include "shell/focus.h"
 #include "shell/input.h"
 #include "shell/lines.h"
+#include "shell/read_aloud.h"
 #include "shell/shell.h"
 
 namespace {
@@ -38,6 +39,7 @@ std::vector<std::string> radky()
         "Esc: na herní obrazovce konec hry, v otázce na konec Ne",
         "F1 tato obrazovka, F2 nastavení, F5 uložit, F9 nahrát",
         "F11 nebo Alt+Enter: celá obrazovka, Ctrl+M: hudba vypnout a zapnout",
+        "Ctrl+S: předčítání zapnout a vypnout; znovu přečte Ctrl+P místo, Ctrl+I věci, Ctrl+U úkony, Ctrl+T zprávu",
         "Titul: " + pismena(Cekani::titul),
         "Hra: " + pismena(Cekani::hra, 0, 5),  // the verbs, then the rest
         "     " + pismena(Cekani::hra, 5),
@@ -63,6 +65,7 @@ void ukaz_klavesy()
         y += radkovani / 3;
     }
     blit(win_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    precti_pribeh(precti_radky(radky()));
     cekej_na_cokoli();
     blit(pod_okno.get(), win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     blit(pod_obraz.get(), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);

@@ -14,17 +14,17 @@
 #include "shell/shell.h"
 
 namespace {
-// What stood under the pointer when it was last read, for each wait: a popup opened over the game
-// screen and closed again leaves the verb under the pointer unread.
+// The focus each wait last said: a popup opened over the game screen and closed again leaves the verb
+// that opened it, focused again, unsaid.
 struct Pod {
     Stisk s = Stisk::zadne;
     int radek = -1;
     bool operator==(const Pod&) const = default;
 };
 std::array<Pod, 7> naposledy;
-// Something was said that the first button or row read after it must not cut: a screen, a title, a
-// message, a place.
-bool nove = true;
+// Where a wait begins its focus is said once the pass that set it has drawn what it draws, so that a
+// new place is heard before the game screen's first button.
+std::string cekajici;
 int prectene_misto = 0;  // the place whose arrival has been read
 std::string popis_mista;
 
@@ -33,11 +33,7 @@ bool anglicky() { return settings().lang == Language::en; }
 // The game's own words in UTF-8, in the language it speaks.
 std::string slova(const char* cesky, Text anglicky_text) { return anglicky() ? cp1250_to_utf8(anglicky_text) : cesky; }
 
-void rekni(const std::string& text)
-{
-    speak(text, false);
-    nove = true;
-}
+void rekni(const std::string& text) { speak(text, false); }
 
 std::string popisek(Stisk s)
 {
@@ -125,6 +121,7 @@ void zacni_predcitat(int argc, char** argv)
 void precti_obrazovku(const char* jmeno)
 {
     naposledy = {};
+    cekajici.clear();
     prectene_misto = 0;
     struct Jmeno {
         const char* obrazovka;
@@ -140,30 +137,34 @@ void precti_obrazovku(const char* jmeno)
         if (std::strcmp(j.obrazovka, jmeno) == 0) rekni(anglicky() ? j.anglicky : j.cesky);
 }
 
-void precti_pod_mysi(Cekani kde)
+void precti_zamer(Cekani kde, Stisk s, int radek)
 {
-    if (!speech_enabled() || kde == Cekani::nic || kde == Cekani::kdekoli) return;
-    Pod ted;
-    if (klik_pod(screen, mouse_x, mouse_y)) {
-        ted.s = stisk_pod(kde, mouse_x, mouse_y);
-        if (ted.s == Stisk::volba) {
-            ted.radek = otevrena_volba().radek_pod(mouse_y);
-            if (ted.radek >= static_cast<int>(otevrena_volba().rows.size())) ted = {};
-        }
-    }
+    if (!speech_enabled() || s == Stisk::zadne || s == Stisk::dal) return;
+    const auto& rows = otevrena_volba().rows;
+    if (s == Stisk::volba && (radek < 0 || radek >= static_cast<int>(rows.size()))) return;
+    const Pod ted{s, s == Stisk::volba ? radek : -1};
     Pod& minule = naposledy[static_cast<size_t>(kde)];
     if (ted == minule) return;
+    const bool zacatek = minule.s == Stisk::zadne;  // where the wait starts, not a move of the player's
     minule = ted;
-    if (ted.s == Stisk::zadne) return;
-    speak(ted.s == Stisk::volba ? otevrena_volba().rows[static_cast<size_t>(ted.radek)] : popisek(ted.s), !nove);
-    nove = false;
+    std::string text = s == Stisk::volba ? rows[static_cast<size_t>(radek)] : popisek(s);
+    cekajici.clear();
+    if (zacatek)
+        cekajici = std::move(text);
+    else
+        speak(text, true);
+}
+
+void precti_cekajici()
+{
+    if (!cekajici.empty()) rekni(cekajici);
+    cekajici.clear();
 }
 
 void precti_nadpis(const std::string& nadpis)
 {
     naposledy[static_cast<size_t>(Cekani::volba)] = {};
     speak(nadpis, true);  // the player opened it: what the verb's button was saying gives way
-    nove = true;
 }
 
 void precti_otazku_konce()
@@ -173,7 +174,6 @@ void precti_otazku_konce()
                            cp1250_to_utf8(en::konec_ano) + ", " + cp1250_to_utf8(en::konec_ne) + "."
                      : "Konec hry. Opravdu chceš skončit? Ano, Ne.",
           true);
-    nove = true;
 }
 
 void precti_chybu(bool load)
@@ -199,3 +199,11 @@ void precti_misto(const std::string& popis)
 }
 
 void precti_pribeh(const std::string& text) { rekni(text); }
+
+std::string precti_radky(const std::vector<std::string>& radky)
+{
+    std::string s;
+    for (const std::string& r : radky)
+        if (!r.empty()) s += (s.empty() ? "" : " ") + r + (r.back() == '.' ? "" : ".");
+    return s;
+}

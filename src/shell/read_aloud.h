@@ -1,11 +1,12 @@
 // The game put into words for the speech (platform/speech.h): what each screen, place, message and
 // popup says as it comes, and what the player asks for again by a key. Each call says nothing while
-// speech is off. A move of the focus (the pointer brought onto another button or row, by the mouse
-// or a key) cuts what is being said; everything else waits its turn, so that a message is heard whole
-// before the place's description that follows it.
+// speech is off. A move of the focus (by a key, or the mouse onto another button or row) cuts what is
+// being said; everything else waits its turn, so that a message is heard whole before the place's
+// description that follows it.
 #pragma once
 
 #include <string>
+#include <vector>
 
 #include "layout.h"
 
@@ -14,8 +15,10 @@ void zacni_predcitat(int argc, char** argv);
 // A screen is built: its name ("title", "info", "game", "victory"); what stood under the pointer before
 // is forgotten, so the first button is read again.
 void precti_obrazovku(const char* jmeno);
-// At each pass of a loop that waits in kde: the button or row under the pointer, when it is another one.
-void precti_pod_mysi(Cekani kde);
+// The focus has gone to s (row radek of the choice popup) of what waits in kde: said when it is another
+// one than this wait's focus last said; where the wait starts, at its next poll (precti_cekajici).
+void precti_zamer(Cekani kde, Stisk s, int radek);
+void precti_cekajici();
 // A choice popup opens with its title (UTF-8); its focused row follows.
 void precti_nadpis(const std::string& nadpis);
 // The quit question and its answers; an error popup (load or save) and its message.
@@ -27,3 +30,5 @@ void precti_zpravu(const std::string& zprava);
 void precti_misto(const std::string& popis);
 // A story screen's text (UTF-8): the information screen, the victory's tale and its verdict.
 void precti_pribeh(const std::string& text);
+// Lines (UTF-8) as one text to be said, each ended as a sentence.
+std::string precti_radky(const std::vector<std::string>& radky);
