@@ -116,7 +116,7 @@ TEST_F(Spoken, TheKeysReadThePlaceTheThingsTheCounterAndTheMessageAgain)
     for (const Case& c : {Case{'p', "V rodné chalupě. Jsi v hlavní místnosti"},
                           Case{'i', "Máš u sebe: batoh. Máš na sobě: bagány."},
                           Case{'u', "Úkony: 7"},
-                          Case{'t', ""}}) {
+                          Case{'z', ""}}) {
         SCOPED_TRACE(c.key);
         const size_t n = utterances_heard().size();
         EXPECT_TRUE(speech_ctrl_key(c.key));

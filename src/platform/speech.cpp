@@ -90,7 +90,7 @@ bool speech_ctrl_key(char letter)
     constexpr std::pair<char, SpeechRequest> keys[] = {{'p', SpeechRequest::place},
                                                        {'i', SpeechRequest::carried},
                                                        {'u', SpeechRequest::counter},
-                                                       {'t', SpeechRequest::message}};
+                                                       {'z', SpeechRequest::message}};
     if (letter == 's') {
         toggle_speech();
         return true;

@@ -24,7 +24,7 @@ void speak(const std::string& text, bool interrupt);
 enum class SpeechRequest { toggled, place, carried, counter, message };
 // The game answers the requests (nullptr: none).
 void set_speech_request_callback(void (*callback)(SpeechRequest));
-// A Ctrl+letter the speech answers (s, p, i, u, t); false for any other letter.
+// A Ctrl+letter the speech answers (s, p, i, u, z; a browser keeps Ctrl+T for itself); false for any other letter.
 bool speech_ctrl_key(char letter);
 
 // What the headless backend heard since allegro_init, for the tests.

@@ -39,7 +39,7 @@ std::vector<std::string> radky()
         "Esc: na herní obrazovce konec hry, v otázce na konec Ne",
         "F1 tato obrazovka, F2 nastavení, F5 uložit, F9 nahrát",
         "F11 nebo Alt+Enter: celá obrazovka, Ctrl+M: hudba vypnout a zapnout",
-        "Ctrl+S: předčítání zapnout a vypnout; znovu přečte Ctrl+P místo, Ctrl+I věci, Ctrl+U úkony, Ctrl+T zprávu",
+        "Ctrl+S: předčítání zapnout a vypnout; znovu přečte Ctrl+P místo, Ctrl+I věci, Ctrl+U úkony, Ctrl+Z zprávu",
         "Titul: " + pismena(Cekani::titul),
         "Hra: " + pismena(Cekani::hra, 0, 5),  // the verbs, then the rest
         "     " + pismena(Cekani::hra, 5),

@@ -31,3 +31,4 @@ play touch touch.replay
 
 NODE_PATH=$modules node "$here/browser_test.cjs" "$site" "$work/reference" "$out"
 NODE_PATH=$modules node "$here/touch_test.cjs" "$site" "$work/touch" "$out"
+NODE_PATH=$modules node "$here/speech_test.cjs" "$site"
