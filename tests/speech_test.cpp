@@ -170,7 +170,7 @@ std::string said_name(int place)
 // The winning game played with speech on, by the mouse and by the keys alone: at each arrival the
 // first thing said is the place's name, and the tale and the verdict of the victory are said too.
 class SpeechGame : public ::testing::TestWithParam<const char*> {};
-INSTANTIATE_TEST_SUITE_P(Scripts, SpeechGame, ::testing::Values("victory_keys", "victory"));
+INSTANTIATE_TEST_SUITE_P(Scripts, SpeechGame, ::testing::Values("victory", "victory_keys"));
 
 TEST_P(SpeechGame, TheWinningGameSaysEachPlaceItArrivesAtAndTheVictory)
 {
