@@ -132,6 +132,24 @@ TEST_F(Spoken, TheKeysReadThePlaceTheThingsTheCounterAndTheMessageAgain)
     heard_from(n, {{"", cut}, {"Předčítání zapnuto.", cut}});
 }
 
+TEST_F(Spoken, TheWordsAndTheVoiceFollowTheGamesLanguage)
+{
+    struct Case {
+        const char *lang, *tag, *screen, *counter;
+    };
+    for (const Case& c : {Case{"en", "en-GB", "The game.", "Actions: 3"}, Case{"cs", "cs-CZ", "Hra.", "Úkony: 3"}}) {
+        SCOPED_TRACE(c.lang);
+        ASSERT_TRUE(set_setting("language.lang", c.lang));
+        ukony = 3;
+        const size_t n = utterances_heard().size();
+        oznam_obrazovku("game");
+        EXPECT_EQ(speech_language(), c.tag);
+        speech_ctrl_key('u');
+        heard_from(n, {{c.screen, wait}, {c.counter, cut}});
+    }
+    set_setting("language.lang", "auto");
+}
+
 TEST(SpeechSettings, TheSpeechIsOneKeyOfSettingsIni)
 {
     namespace file = platform_detail::settings_file;

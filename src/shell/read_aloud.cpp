@@ -33,7 +33,12 @@ bool anglicky() { return settings().lang == Language::en; }
 // The game's own words in UTF-8, in the language it speaks.
 std::string slova(const char* cesky, Text anglicky_text) { return anglicky() ? cp1250_to_utf8(anglicky_text) : cesky; }
 
-void rekni(const std::string& text) { speak(text, false); }
+// Every utterance of the game, in the language it speaks now (a player may change it during a game).
+void rekni(const std::string& text, bool prerus = false)
+{
+    set_speech_language(anglicky() ? "en-GB" : "cs-CZ");
+    speak(text, prerus);
+}
 
 std::string popisek(Stisk s)
 {
@@ -92,19 +97,19 @@ void odpovez(SpeechRequest r)
 {
     switch (r) {
     case SpeechRequest::toggled:
-        if (speech_enabled()) speak(anglicky() ? "Speech on." : "Předčítání zapnuto.", true);
+        if (speech_enabled()) rekni(anglicky() ? "Speech on." : "Předčítání zapnuto.", true);
         return;
     case SpeechRequest::place:
-        if (ve_hre()) speak(jmeno_mista() + " " + popis_mista, true);
+        if (ve_hre()) rekni(jmeno_mista() + " " + popis_mista, true);
         return;
     case SpeechRequest::carried:
-        if (ve_hre()) speak(co_nese(), true);
+        if (ve_hre()) rekni(co_nese(), true);
         return;
     case SpeechRequest::counter:
-        if (ve_hre()) speak(slova("Úkony:", en::ukony) + " " + std::to_string(ukony), true);
+        if (ve_hre()) rekni(slova("Úkony:", en::ukony) + " " + std::to_string(ukony), true);
         return;
     case SpeechRequest::message:
-        speak(posledni_text().empty() ? (anglicky() ? "No message." : "Žádná zpráva.") : posledni_text(), true);
+        rekni(posledni_text().empty() ? (anglicky() ? "No message." : "Žádná zpráva.") : posledni_text(), true);
         return;
     }
 }
@@ -112,7 +117,6 @@ void odpovez(SpeechRequest r)
 
 void zacni_predcitat(int argc, char** argv)
 {
-    set_speech_language(anglicky() ? "en-GB" : "cs-CZ");
     set_speech_request_callback(odpovez);
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "-speech") == 0) set_setting("speech.on", "1");  // for this run
@@ -152,7 +156,7 @@ void precti_zamer(Cekani kde, Stisk s, int radek)
     if (zacatek)
         cekajici = std::move(text);
     else
-        speak(text, true);
+        rekni(text, true);
 }
 
 void precti_cekajici()
@@ -164,13 +168,13 @@ void precti_cekajici()
 void precti_nadpis(const std::string& nadpis)
 {
     naposledy[static_cast<size_t>(Cekani::volba)] = {};
-    speak(nadpis, true);  // the player opened it: what the verb's button was saying gives way
+    rekni(nadpis, true);  // the player opened it: what the verb's button was saying gives way
 }
 
 void precti_otazku_konce()
 {
     naposledy[static_cast<size_t>(Cekani::konec)] = {};
-    speak(anglicky() ? cp1250_to_utf8(en::konec_nadpis) + ". " + cp1250_to_utf8(en::konec_otazka) + " " +
+    rekni(anglicky() ? cp1250_to_utf8(en::konec_nadpis) + ". " + cp1250_to_utf8(en::konec_otazka) + " " +
                            cp1250_to_utf8(en::konec_ano) + ", " + cp1250_to_utf8(en::konec_ne) + "."
                      : "Konec hry. Opravdu chceš skončit? Ano, Ne.",
           true);

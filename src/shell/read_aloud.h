@@ -10,7 +10,7 @@
 
 #include "layout.h"
 
-// At start-up, after the settings: the voice's language, the keys' answers, and -speech (for this run).
+// At start-up, after the settings: the keys' answers, and -speech (for this run).
 void zacni_predcitat(int argc, char** argv);
 // A screen is built: its name ("title", "info", "game", "victory"); what stood under the pointer before
 // is forgotten, so the first button is read again.
