@@ -4,6 +4,7 @@
 #include <sstream>
 
 #include "game_fixture.h"
+#include "window_fixture.h"
 #include "platform/settings.h"
 #include "platform/settings_file.h"
 #include "platform/speech.h"
@@ -175,6 +176,43 @@ std::string read_file(const std::string& path)
     std::stringstream s;
     s << f.rdbuf();
     return s.str();
+}
+
+// The window's keys: Ctrl+S turns speech on and off and writes settings.ini; the others ask the
+// game to read again only while speech is on; the letters alone are the game's.
+std::vector<SpeechRequest> asked;
+
+TEST(SpeechWindow, CtrlKeysTurnSpeechOnAndOffAndAskForTextsAgain)
+{
+    OwnWindowIni ini{"speech-window"};
+    select_backend(Backend::window);
+    ASSERT_EQ(allegro_init(), 0);
+    ASSERT_EQ(set_gfx_mode_640x480(), 0) << SDL_GetError();
+    asked.clear();
+    set_speech_request_callback([](SpeechRequest r) { asked.push_back(r); });
+    auto press = [](SDL_Keycode k, uint16_t mod) {
+        SDL_Event e{};
+        e.type = SDL_KEYDOWN;
+        e.key.keysym.sym = k;
+        e.key.keysym.mod = mod;
+        SDL_PushEvent(&e);
+        pump();
+    };
+    const auto file = ini.config / "kralovanka" / "settings.ini";
+    press(SDLK_p, KMOD_LCTRL);  // while off: nothing to read
+    press(SDLK_s, KMOD_NONE);
+    EXPECT_FALSE(speech_enabled());
+    press(SDLK_s, KMOD_LCTRL);
+    EXPECT_TRUE(speech_enabled());
+    EXPECT_NE(read_file(file.string()).find("[speech]\non = 1"), std::string::npos);
+    for (SDL_Keycode k : {SDLK_p, SDLK_i, SDLK_u, SDLK_z}) press(k, KMOD_RCTRL);
+    press(SDLK_s, KMOD_LCTRL);
+    EXPECT_FALSE(speech_enabled());
+    EXPECT_NE(read_file(file.string()).find("[speech]\non = 0"), std::string::npos);
+    EXPECT_EQ(asked, (std::vector<SpeechRequest>{SpeechRequest::toggled, SpeechRequest::place, SpeechRequest::carried,
+                                                 SpeechRequest::counter, SpeechRequest::message, SpeechRequest::toggled}));
+    set_speech_request_callback(nullptr);
+    allegro_exit();
 }
 
 // The place's name as the speech says it on arrival: "Na rozcestí."

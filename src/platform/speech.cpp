@@ -79,6 +79,7 @@ const std::string& speech_language() { return language; }
 void speak(const std::string& text, bool interrupt)
 {
     if (!speech_enabled()) return;
+    if (text.empty() && driver == nullptr) return;  // nothing has been said that could be cut
     if (!text.empty()) trace("said " + text);
     if (voice()) driver->say(text, interrupt, language);
 }
