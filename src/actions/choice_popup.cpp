@@ -8,7 +8,6 @@
 #include "format/datafile.h"
 #include "shell/focus.h"
 #include "shell/input.h"
-#include "shell/read_aloud.h"
 
 namespace {
 constexpr int stred_x = 255;           // both forms stand centred on it
@@ -58,7 +57,6 @@ struct Zapis {
         otevren_popup(cp1250_to_utf8(nadpis));
         otevri_volbu(std::move(otevrena));
         if (tracing()) trace(t);
-        precti_nadpis(cp1250_to_utf8(nadpis));
     }
     ~Zapis() { zavri_volbu(); }
     Zapis(const Zapis&) = delete;

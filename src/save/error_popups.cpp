@@ -3,7 +3,6 @@
 #include "rovadedu.h"
 #include "shell/input.h"
 #include "shell/modal.h"
-#include "shell/read_aloud.h"
 #include "format/datafile.h"
 
 namespace {
@@ -11,7 +10,6 @@ void chyba(const Popup& p, int obrazek)
 {
     rest(200);
     auto pod = ukaz_popup(p, data->bitmap(obrazek));
-    precti_chybu(obrazek == obj_chyba_load);
     cekej_na_stisk(Cekani::chyba);
     schovej_popup(p, pod.get());  // which frees the pointer again
 }

@@ -4,7 +4,6 @@
 #include "layout.h"
 #include "shell/input.h"
 #include "shell/modal.h"
-#include "shell/read_aloud.h"
 #include "format/datafile.h"
 
 void konec_fce()
@@ -12,7 +11,6 @@ void konec_fce()
     const Popup& p = popup_konec;
     rest(200);
     auto pod = ukaz_popup(p, data->bitmap(obj_konec));
-    precti_otazku_konce();
     if (cekej_na_stisk(Cekani::konec) == Stisk::ano) {
         is_konec = -1;  // the popup stays until the game's fade-out
         uvolni_mys();

@@ -81,7 +81,11 @@ Zamer zacatek(Cekani kde)
 
 const Zamer& zamereno() { return zamer_ted; }
 
-void otevren_popup(std::string nadpis) { popup = std::move(nadpis); }
+void otevren_popup(std::string nadpis)
+{
+    popup = std::move(nadpis);
+    precti_popup(popup);
+}
 
 const std::string& otevreny_popup() { return popup; }
 

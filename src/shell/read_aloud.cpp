@@ -165,28 +165,11 @@ void precti_cekajici()
     cekajici.clear();
 }
 
-void precti_nadpis(const std::string& nadpis)
+void precti_popup(const std::string& co)
 {
-    naposledy[static_cast<size_t>(Cekani::volba)] = {};
-    rekni(nadpis, true);  // the player opened it: what the verb's button was saying gives way
-}
-
-void precti_otazku_konce()
-{
-    naposledy[static_cast<size_t>(Cekani::konec)] = {};
-    rekni(anglicky() ? cp1250_to_utf8(en::konec_nadpis) + ". " + cp1250_to_utf8(en::konec_otazka) + " " +
-                           cp1250_to_utf8(en::konec_ano) + ", " + cp1250_to_utf8(en::konec_ne) + "."
-                     : "Konec hry. Opravdu chceš skončit? Ano, Ne.",
-          true);
-}
-
-void precti_chybu(bool load)
-{
-    naposledy[static_cast<size_t>(Cekani::chyba)] = {};
-    if (anglicky())
-        rekni(cp1250_to_utf8(en::chyba_nadpis) + ". " + cp1250_to_utf8(load ? en::chyba_load : en::chyba_save));
-    else
-        rekni(load ? "Chyba. Hru se nepodařilo nahrát." : "Chyba. Hru se nepodařilo uložit.");
+    for (Cekani v : {Cekani::konec, Cekani::chyba, Cekani::volba}) naposledy[static_cast<size_t>(v)] = {};
+    cekajici.clear();
+    rekni(co, true);  // the player opened it: what the button that opened it was saying gives way
 }
 
 void precti_zpravu(const std::string& zprava)

@@ -19,11 +19,9 @@ void precti_obrazovku(const char* jmeno);
 // one than this wait's focus last said; where the wait starts, at its next poll (precti_cekajici).
 void precti_zamer(Cekani kde, Stisk s, int radek);
 void precti_cekajici();
-// A choice popup opens with its title (UTF-8); its focused row follows.
-void precti_nadpis(const std::string& nadpis);
-// The quit question and its answers; an error popup (load or save) and its message.
-void precti_otazku_konce();
-void precti_chybu(bool load);
+// A popup opens, saying what it is (UTF-8): the quit question, an error, a choice popup's title; its
+// focused button or row follows.
+void precti_popup(const std::string& co);
 // A message (UTF-8) as the text window begins to type it.
 void precti_zpravu(const std::string& zprava);
 // The location panel is drawn with this text (UTF-8): on arriving at a place, its name and the text.
