@@ -32,3 +32,4 @@ play touch touch.replay
 NODE_PATH=$modules node "$here/browser_test.cjs" "$site" "$work/reference" "$out"
 NODE_PATH=$modules node "$here/touch_test.cjs" "$site" "$work/touch" "$out"
 NODE_PATH=$modules node "$here/speech_test.cjs" "$site"
+NODE_PATH=$modules node "$here/keys_test.cjs" "$site" "$out"

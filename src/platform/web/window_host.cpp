@@ -8,6 +8,8 @@
 #include <SDL.h>
 #include <emscripten.h>
 
+#include "platform/trace.h"
+
 namespace {
 // SDL calls this as it queues each event, also while the game sleeps, which then wakes.
 int wake(void*, SDL_Event*)
@@ -27,6 +29,10 @@ EM_ASYNC_JS(void, sleep_until_woken, (int ms), {
         Module.wakeGame = woken;
     });
 });
+
+// A page that asks for the game's report (a test does) hears each line as the replay would write it.
+EM_JS(int, page_wants_trace, (), { return typeof Module.gameTrace == "function" ? 1 : 0; });
+EM_JS(void, trace_to_page, (const char* line), { Module.gameTrace(UTF8ToString(line)); });
 
 // The music stops with the audio context, the loop with this promise; both go on when the tab shows.
 EM_ASYNC_JS(double, wait_until_shown, (), {
@@ -78,6 +84,7 @@ void window_made()
 {
     SDL_DelEventWatch(wake, nullptr);
     SDL_AddEventWatch(wake, nullptr);
+    if (page_wants_trace()) set_trace_sink([](const std::string& line) { trace_to_page(line.c_str()); });
 }
 
 void picture_placed(int x, int y, int w, int h)
