@@ -42,11 +42,11 @@ async function pressUntil(page, key, want) {
   });
 }
 
-// How many pixels of the picture's bottom strip (where the game screen has its buttons) are not black.
-async function litAtTheBottom(page) {
+// How many pixels of the picture's top strip (the game screen's stone wall) are not black.
+async function litAtTheTop(page) {
   const pic = await page.evaluate(() => window.Module.picture);
   const shot = await page.screenshot({ encoding: "base64",
-    clip: { x: pic.x, y: pic.y + (pic.h * 440) / 480, width: pic.w, height: (pic.h * 30) / 480 } });
+    clip: { x: pic.x, y: pic.y, width: pic.w, height: (pic.h * 12) / 480 } });
   return page.evaluate(async (b64) => {
     const bitmap = await createImageBitmap(await (await fetch("data:image/png;base64," + b64)).blob());
     const g = new OffscreenCanvas(bitmap.width, bitmap.height).getContext("2d");
@@ -133,12 +133,13 @@ async function main() {
       throw new Error("F5 would reload the page");
     console.log("ok: F5 saves, and the page is kept from reloading");
 
-    const before = await litAtTheBottom(page);
+    const before = await litAtTheTop(page);
+    if (before === 0) throw new Error("the game screen shows no wall at its top");
     await page.keyboard.press("F1");
-    await until("F1 shows the key screen (nothing at the bottom of the picture)", async () => (await litAtTheBottom(page)) === 0);
+    await until("F1 shows the key screen (black above its heading)", async () => (await litAtTheTop(page)) === 0);
     await page.screenshot({ path: path.join(outDir, "keys_screen.png") });
     await page.keyboard.press("Enter");
-    await until("a key goes back to the game", async () => (await litAtTheBottom(page)) === before);
+    await until("a key goes back to the game", async () => (await litAtTheTop(page)) === before);
     console.log("ok: F1 shows the key screen, a key goes back");
 
     // The browser's own keys that the game does not take are left to the browser. (The page is not
