@@ -8,6 +8,7 @@
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
+#include <filesystem>
 #include <fstream>
 #include <functional>
 #include <string>
@@ -181,34 +182,39 @@ TEST(Music, WithoutAnAudioDriverThereIsNoSoundAndNothingPlays)
     remove_sound();
 }
 
+namespace {
+// Whether SDL's thread of an open playback device is there in this process: it mixes until the
+// device is closed, and only closing it ends the thread.
+bool audio_thread_alive()
+{
+    for (const auto& task : std::filesystem::directory_iterator("/proc/self/task"))
+        if (read_text((task.path() / "comm").c_str()).starts_with("SDLAudioP")) return true;
+    return false;
+}
+}  // namespace
+
 // A program made to exit where it stands (Xlib does when the X server dies) destroys the player's
-// statics: the audio thread must have stopped mixing from them before. The disk driver mixes as fast
-// as it can, so a device still open at that moment shows in its file still growing.
+// statics: the audio thread must have stopped mixing from them before, so the device's thread is
+// gone by then.
 TEST(Music, AnExitWhereTheProgramStandsStopsTheDeviceBeforeAnythingIsDestroyed)
 {
     const std::string out = std::string(BINARY_DIR) + "/music_test_exit.raw";
-    static std::string heard;  // for the check, which runs with nothing but the path
-    heard = out;
     const int status = in_child([&] {
         ScopedEnv driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", out), delay("SDL_DISKAUDIODELAY", "0");
         select_backend(Backend::window);
         // Registered first, so it runs after everything the player registers, before the statics go.
-        std::atexit([] {
-            const auto size = [] { return std::ifstream(heard, std::ios::binary | std::ios::ate).tellg(); };
-            const auto before = size();
-            std::this_thread::sleep_for(std::chrono::milliseconds(200));
-            std::_Exit(size() == before ? 0 : 1);
-        });
+        std::atexit([] { std::_Exit(audio_thread_alive() ? 1 : 0); });
         if (install_sound(-1, 0, nullptr) != 0 || install_mod(8) != 0) return 3;
         Module* m = load_mod(game_file("intro.mod").c_str());
         if (!m) return 4;
         play_mod(m, 1);
         while (std::ifstream(out, std::ios::binary | std::ios::ate).tellg() < 1 << 20)
             std::this_thread::sleep_for(std::chrono::milliseconds(2));  // mixing now
+        if (!audio_thread_alive()) return 5;
         std::exit(1);
     }, 60);
     std::remove(out.c_str());
-    EXPECT_EQ(status, 0) << (status == 1 ? "the device was still mixing" : "could not play");
+    EXPECT_EQ(status, 0) << (status == 1 ? "the device was still open" : status == 5 ? "no audio thread seen while it mixed" : "could not play");
 }
 
 namespace {
