@@ -160,11 +160,13 @@ TEST_F(Settings, SizePlaceAndFullscreenAreKeptAcrossARestart)
     EXPECT_EQ(std::distance(fs::directory_iterator(file.parent_path()), fs::directory_iterator()), 1)
         << "nothing but window.ini is left in its folder";
 
-    // A place of the player's own choosing (on the dummy driver's 1024x768 display too), then
-    // fullscreen: the windowed size and place stay remembered.
-    write("[window]\nx=30\ny=40\nwidth=990\nheight=600\nfullscreen=0\n");
+    // A place of the player's own choosing (on the dummy driver's 1024x768 display too), a size he
+    // gives it then, and fullscreen: the windowed size and place stay remembered.
+    write("[window]\nx=30\ny=40\nwidth=960\nheight=600\nfullscreen=0\n");
     open_window();
-    EXPECT_TRUE(window_is({30, 40, 990, 600, false}));
+    EXPECT_TRUE(window_is({30, 40, 960, 600, false}));
+    platform_detail::window::resize(990, 600);
+    ASSERT_TRUE(window_is({30, 40, 990, 600, false}));
     SDL_Event key{};
     key.type = SDL_KEYDOWN;
     key.key.keysym.sym = SDLK_F11;

@@ -1,6 +1,7 @@
 // Use: the hero picks something he carries and the game finds out by itself what it is good for here.
 // First what merely taking it out does at three places, then the endings and special uses, then
 // putting on shoes, clothes or the backpack, and last the item's own targets.
+#include <iterator>
 #include <vector>
 
 #include "platform/platform.h"
@@ -75,7 +76,7 @@ int32_t co_zbude(int vec)
 int najdi_cil(int vec)
 {
     Vec& v = pouvec[vec];
-    for (int k = 0; k < 3; ++k) {
+    for (int k = 0; k < std::ssize(v.cil); ++k) {
         const int32_t cil = v.cil[k];
         if (cil == 0) continue;
         if (int s = slot_s(cil, poc_predm); s >= 0) {

@@ -48,10 +48,11 @@ void remember_windowed(SDL_Window* w)
         frame_left = frame_top = 0;
 }
 
-// Sees every event as it is queued, so the window code needs no part in following the place.
+// Sees every event as it is queued, so the window code needs no part in following the place. It
+// watches only while the game's one window is open.
 int follow(void*, SDL_Event* e)
 {
-    if (e->type == SDL_WINDOWEVENT && followed && e->window.windowID == SDL_GetWindowID(followed) &&
+    if (e->type == SDL_WINDOWEVENT &&
         (e->window.event == SDL_WINDOWEVENT_MOVED || e->window.event == SDL_WINDOWEVENT_SIZE_CHANGED))
         remember_windowed(followed);
     return 0;
