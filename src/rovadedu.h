@@ -25,6 +25,8 @@ struct Pozice {
     int32_t mluv_stav;               // 0/1 selects mluv[0]/mluv[1]; 2 = nobody to talk to; at the
                                      // near gorge edge, where nobody talks, 1 records the fed wayfarer
     std::array<Text, 2> mluv;
+
+    bool operator==(const Pozice&) const = default;  // texts by reference: the same string, not equal bytes
 };
 
 // One item, person, animal or fixed thing.
@@ -39,6 +41,8 @@ struct Vec {
     std::array<int32_t, 3> vysledek;     // what replaces cil[k]; 0 = the target disappears
     int32_t pevna;                       // 1 = cannot be taken
     int32_t priznak;                     // 1 = a tool: stays in the inventory after Use
+
+    bool operator==(const Vec&) const = default;  // texts by reference, as for Pozice
 };
 
 inline constexpr int pocet_pozic = 81;  // locations 0-80, 1-80 used

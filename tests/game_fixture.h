@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <filesystem>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -19,9 +20,25 @@
 
 #include <unistd.h>
 
+// The program-wide bitmaps the shell makes at start-up, made for one test and let go after it.
+struct ShellBitmaps {
+    BitmapPtr win = create_bitmap(SCREEN_W, SCREEN_H), memory = create_bitmap(SCREEN_W, SCREEN_H);
+    BitmapPtr bitm1 = create_bitmap(16, 16), bitm2 = create_bitmap(16, 16);
+    ShellBitmaps()
+    {
+        win_bitmap = win.get();
+        memory_bitmap = memory.get();
+        mouse_bitm1 = bitm1.get();
+        mouse_bitm2 = bitm2.get();
+    }
+    ~ShellBitmaps() { win_bitmap = memory_bitmap = mouse_bitm1 = mouse_bitm2 = nullptr; }
+    ShellBitmaps(const ShellBitmaps&) = delete;
+    ShellBitmaps& operator=(const ShellBitmaps&) = delete;
+};
+
 struct GameScreen : ::testing::Test {
     DatafilePtr df;
-    BitmapPtr win, memory, bitm1, bitm2;
+    std::optional<ShellBitmaps> bitmaps;
     Backend backend = Backend::headless;
 
     void SetUp() override
@@ -34,14 +51,7 @@ struct GameScreen : ::testing::Test {
         df = load_datafile(GAME_DIR "/data.dat");
         ASSERT_TRUE(df) << datafile_error();
         data = df.get();
-        win = create_bitmap(SCREEN_W, SCREEN_H);
-        memory = create_bitmap(SCREEN_W, SCREEN_H);
-        bitm1 = create_bitmap(16, 16);
-        bitm2 = create_bitmap(16, 16);
-        win_bitmap = win.get();
-        memory_bitmap = memory.get();
-        mouse_bitm1 = bitm1.get();
-        mouse_bitm2 = bitm2.get();
+        bitmaps.emplace();
         is_soundcard = 0;
         mouse_is_click = 0;
         data_init();
@@ -53,7 +63,7 @@ struct GameScreen : ::testing::Test {
         headless::set_poll_hook(nullptr);
         remove_int(mouse_click);
         data = nullptr;
-        win_bitmap = memory_bitmap = mouse_bitm1 = mouse_bitm2 = nullptr;
+        bitmaps.reset();
         allegro_exit();
     }
 

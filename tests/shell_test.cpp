@@ -6,6 +6,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <optional>
 #include <sstream>
 
 #include "platform/headless.h"
@@ -49,6 +50,17 @@ int count(const std::string& s, const std::string& what)
     int n = 0;
     for (size_t i = s.find(what); i != std::string::npos; i = s.find(what, i + 1)) ++n;
     return n;
+}
+
+// The script is refused before anything runs, with a message that says why and quotes at most 200
+// characters of its line.
+void expect_refused(const std::string& script, const std::string& why)
+{
+    std::ostringstream out, err;
+    EXPECT_EQ(prehraj(script, {}, out, err), 2) << script.substr(0, 100);
+    EXPECT_EQ(out.str(), "") << "nothing is run: " << script.substr(0, 100);
+    EXPECT_NE(err.str().find(why), std::string::npos) << err.str().substr(0, 300);
+    EXPECT_LT(err.str().size(), 300u) << "a message quotes at most 200 characters of its line";
 }
 
 const char* const new_game_and_back = "title new\nwait 200\nquit\nyes\ntitle quit\nexpect exit 0\n";
@@ -109,11 +121,7 @@ TEST_F(Program, UnreadableScriptIsRefusedBeforeAnythingRuns)
                           Case{"set speed instant\n", "no setting 'speed'"},
                           Case{"set text.speed\n", "needs SECTION.KEY and a value"},
                           Case{"set text.speed instant now\n", "unexpected 'now'"}}) {
-        std::ostringstream out, err;
-        EXPECT_EQ(prehraj(c.script, {}, out, err), 2) << c.why;
-        EXPECT_EQ(out.str(), "") << "nothing is run: " << c.why;
-        EXPECT_NE(err.str().find(c.why), std::string::npos) << err.str().substr(0, 300);
-        EXPECT_LT(err.str().size(), 300u) << "a message quotes at most 200 characters of its line";
+        expect_refused(c.script, c.why);
     }
     std::ostringstream out, err;
     EXPECT_EQ(prehraj("title new\nwait 86400000\nexpect pos " + long_word + "\n", {}, out, err), 2);
@@ -153,10 +161,7 @@ TEST_F(Program, NumbersAndNamesOutOfTheirRangeAreABadScript)
                           Case{"shot save.ulo\n", "'shot' writes a .png file below the working folder"},
                           Case{"title new\nexpect file /etc/shadow 0\n", "looks below the working folder only"},
                           Case{"title new\nexpect file ../save.ulo 768\n", "looks below the working folder only"}}) {
-        std::ostringstream out, err;
-        EXPECT_EQ(prehraj(c.script, {}, out, err), 2) << c.script.substr(0, 100);
-        EXPECT_EQ(out.str(), "") << "nothing is run: " << c.script.substr(0, 100);
-        EXPECT_NE(err.str().find(c.why), std::string::npos) << err.str().substr(0, 300);
+        expect_refused(c.script, c.why);
     }
     // Refused as it is read, at its third line (a script the game would play for 110 days).
     EXPECT_EQ(precti_skript(million_days).chyba, "line 3: the script waits more than a day (86400000 ms) in all");
@@ -232,7 +237,7 @@ TEST_F(Program, GameTracksFollowEachOtherAndNeverOverAButton)
 
 // The pointer watcher on its own: the four in-game modules loaded, a screen with one button.
 struct Watcher : ::testing::Test {
-    BitmapPtr win, m1, m2;
+    std::optional<ShellBitmaps> bitmaps;
     std::vector<std::string> traced;
     void SetUp() override
     {
@@ -245,12 +250,7 @@ struct Watcher : ::testing::Test {
             *m = load_mod((std::string(GAME_DIR "/music") + std::to_string(++k) + ".mod").c_str());
             ASSERT_NE(*m, nullptr);
         }
-        win = create_bitmap(SCREEN_W, SCREEN_H);
-        m1 = create_bitmap(16, 16);
-        m2 = create_bitmap(16, 16);
-        win_bitmap = win.get();
-        mouse_bitm1 = m1.get();
-        mouse_bitm2 = m2.get();
+        bitmaps.emplace();
         rectfill(win_bitmap, 100, 100, 120, 120, barva_klik);  // a button
         blit(win_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
         is_soundcard = -1;
@@ -266,7 +266,7 @@ struct Watcher : ::testing::Test {
         }
         remove_sound();
         is_soundcard = is_game = 0;
-        win_bitmap = mouse_bitm1 = mouse_bitm2 = nullptr;
+        bitmaps.reset();
         allegro_exit();
     }
 };

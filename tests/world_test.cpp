@@ -17,35 +17,6 @@ std::string_view bytes(Text t) { return t; }
 std::string w(std::string_view utf8) { return utf8_to_cp1250(utf8); }
 std::string show(Text t) { return cp1250_to_utf8(t); }
 
-// Every field, texts compared as references: the working tables point at the initial tables' texts.
-void expect_same(const Pozice& a, const Pozice& b, int n)
-{
-    SCOPED_TRACE("location " + std::to_string(n));
-    EXPECT_EQ(a.nazev, b.nazev);
-    EXPECT_EQ(a.sousede, b.sousede);
-    EXPECT_EQ(a.popis, b.popis);
-    EXPECT_EQ(a.pomoc_stav, b.pomoc_stav);
-    EXPECT_EQ(a.pomoc, b.pomoc);
-    EXPECT_EQ(a.veci, b.veci);
-    EXPECT_EQ(a.mluv_stav, b.mluv_stav);
-    EXPECT_EQ(a.mluv, b.mluv);
-}
-
-void expect_same(const Vec& a, const Vec& b, int n)
-{
-    SCOPED_TRACE("item " + std::to_string(n));
-    EXPECT_EQ(a.nazev, b.nazev);
-    EXPECT_EQ(a.skryta, b.skryta);
-    EXPECT_EQ(a.popis_skryta, b.popis_skryta);
-    EXPECT_EQ(a.popis, b.popis);
-    EXPECT_EQ(a.pouzij_text, b.pouzij_text);
-    EXPECT_EQ(a.nejde_text, b.nejde_text);
-    EXPECT_EQ(a.cil, b.cil);
-    EXPECT_EQ(a.vysledek, b.vysledek);
-    EXPECT_EQ(a.pevna, b.pevna);
-    EXPECT_EQ(a.priznak, b.priznak);
-}
-
 template <std::size_t N>
 bool packed(const std::array<int32_t, N>& a)
 {
@@ -112,8 +83,9 @@ TEST(DataInit, RestoresEveryFieldOfBothTablesAfterAGame)
 
     data_init();
 
-    for (int i = 0; i < pocet_pozic; ++i) expect_same(pozice[i], pozice1[i], i);
-    for (int i = 0; i < pocet_veci; ++i) expect_same(pouvec[i], pouvec1[i], i);
+    // Every field, texts compared as references: the working tables point at the initial tables' texts.
+    for (int i = 0; i < pocet_pozic; ++i) EXPECT_TRUE(pozice[i] == pozice1[i]) << "location " << i;
+    for (int i = 0; i < pocet_veci; ++i) EXPECT_TRUE(pouvec[i] == pouvec1[i]) << "item " << i;
     // Against the values themselves too, not only against the initial table.
     EXPECT_EQ(pouvec[44].skryta, 46);
     EXPECT_EQ(pouvec[1].cil, (std::array<int32_t, 3>{54, 63, 73}));

@@ -3,13 +3,9 @@
 # of its own (or the one it is given) and never touches the player's save, and a folder holding its
 # own data.dat keeps its own save.
 # Usage: check_installed.sh PREFIX BINDIR (the programs are PREFIX/BINDIR, the data PREFIX/share/kralovanka)
-set -euo pipefail
-prefix=$1 bindir=$2
-here=$(cd "$(dirname "$0")" && pwd)
+. "$(dirname "$0")/scratch.sh"
+prefix=$1 bindir=$2 work=$scratch
 replay=$prefix/$bindir/kralovanka-replay
-work=$(mktemp -d)
-trap 'rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
 
 mkdir -p "$work/elsewhere" "$work/portable" "$work/tmp"
 export XDG_DATA_HOME=$work/data HOME=$work/home TMPDIR=$work/tmp

@@ -2,12 +2,8 @@
 # cmake --install into a scratch prefix: the installed game plays from anywhere, and its menu entry,
 # metainfo and icons are what they claim to be.
 # Usage: install_test.sh BUILD_DIR
-set -euo pipefail
-build=$1
-here=$(cd "$(dirname "$0")" && pwd)
-prefix=$(mktemp -d)
-trap 'rm -rf "$prefix"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/scratch.sh"
+build=$1 prefix=$scratch
 
 cmake --install "$build" --prefix "$prefix" >/dev/null
 "$here/check_installed.sh" "$prefix" games

@@ -2,12 +2,8 @@
 # The Debian package: made by cpack with its library dependencies, it holds the game where Debian
 # keeps games, plays from a root it is unpacked into, and lintian finds no error in it.
 # Usage: package_test.sh BUILD_DIR
-set -euo pipefail
-build=$1
-here=$(cd "$(dirname "$0")" && pwd)
-out=$(mktemp -d)
-trap 'rm -rf "$out"' EXIT
-fail() { echo "FAIL: $*" >&2; exit 1; }
+. "$(dirname "$0")/scratch.sh"
+build=$1 out=$scratch
 
 (cd "$build" && cpack -G DEB -B "$out" >/dev/null)
 deb=$out/kralovanka_1.0_amd64.deb
