@@ -60,24 +60,15 @@ int main(int argc, char** argv)
         d.objects[obj_pal_hra] = pal;
         d.objects[obj_font] = std::move(font);
 
-        if (!save_datafile(out, d, !raw)) {
-            std::fprintf(stderr, "mkdata: cannot write %s\n", out.c_str());
-            return 1;
-        }
+        if (!save_datafile(out, d, !raw)) throw std::runtime_error("cannot write " + out);
         // What we wrote must load: the generator and the loader agree on every check.
-        if (!load_datafile(out)) {
-            std::fprintf(stderr, "mkdata: %s does not load back: %s\n", out.c_str(), datafile_error().c_str());
-            return 1;
-        }
+        if (!load_datafile(out)) throw std::runtime_error(out + " does not load back: " + datafile_error());
         if (!png_dir.empty())
             for (int n = 0; n < pocet_objektu; ++n)
                 if (const BITMAP* b = d.bitmap(n)) {
                     const PALETTE& p = *d.palette(n == obj_titul ? obj_pal_titul : obj_pal_hra);
                     std::string path = png_dir + "/" + std::to_string(n) + ".png";
-                    if (!save_png(path, *b, p)) {
-                        std::fprintf(stderr, "mkdata: cannot write %s\n", path.c_str());
-                        return 1;
-                    }
+                    if (!save_png(path, *b, p)) throw std::runtime_error("cannot write " + path);
                 }
         const bool icons = !icon_dir.empty() || !ico_path.empty();
         const BITMAP scene = icons ? draw_title_scene() : BITMAP{};
@@ -88,15 +79,11 @@ int main(int argc, char** argv)
             if (icon_dir.empty()) continue;
             std::string folder = icon_dir + "/" + std::to_string(size) + "x" + std::to_string(size) + "/apps";
             std::filesystem::create_directories(folder);
-            if (!write_file_atomically(folder + "/kralovanka.png", pngs.back().second)) {
-                std::fprintf(stderr, "mkdata: cannot write the icon in %s\n", folder.c_str());
-                return 1;
-            }
+            if (!write_file_atomically(folder + "/kralovanka.png", pngs.back().second))
+                throw std::runtime_error("cannot write the icon in " + folder);
         }
-        if (!ico_path.empty() && !write_file_atomically(ico_path, windows_icon(pngs))) {
-            std::fprintf(stderr, "mkdata: cannot write %s\n", ico_path.c_str());
-            return 1;
-        }
+        if (!ico_path.empty() && !write_file_atomically(ico_path, windows_icon(pngs)))
+            throw std::runtime_error("cannot write " + ico_path);
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mkdata: %s\n", e.what());
         return 1;

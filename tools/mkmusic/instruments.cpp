@@ -41,6 +41,23 @@ std::vector<int8_t> to_bytes(std::vector<double> w)
 // A smooth rise from 0 to 1 over n samples.
 double rise(size_t i, size_t n) { return i >= n ? 1.0 : 0.5 - 0.5 * std::cos(pi * static_cast<double>(i) / n); }
 
+// Sample i of n of a tone that dies away by itself: risen over rise_n samples, faded out straight
+// over the last fade.
+double shaped(double v, size_t i, size_t n, size_t rise_n, size_t fade)
+{
+    v *= rise(i, rise_n);
+    if (i + fade >= n) v *= static_cast<double>(n - i) / fade;
+    return v;
+}
+
+Voice voice_of(const char* name, std::vector<double> w)
+{
+    Voice voice;
+    voice.sample.name = name;
+    voice.sample.data = to_bytes(std::move(w));
+    return voice;
+}
+
 // A sustained tone: an attack, then a loop of a whole number of cycles. harmonic(h, a) gives the
 // amplitude of harmonic h while the attack is at a (0..1).
 template <class Harmonic>
@@ -73,9 +90,7 @@ Voice sustained(const char* name, double base_midi, double attack_s, int harmoni
         if (i < attack) v += breath * lp * std::sin(pi * static_cast<double>(i) / attack);
         w[i] = v;
     }
-    Voice voice;
-    voice.sample.name = name;
-    voice.sample.data = to_bytes(std::move(w));
+    Voice voice = voice_of(name, std::move(w));
     voice.sample.loop_start = static_cast<int>(loop_start);
     voice.sample.loop_length = best_length;
     voice.midi_at_c2 = static_cast<int>(base_midi);
@@ -101,13 +116,9 @@ Voice decaying(const char* name, double base_midi, double length_s, double tau_s
             v += amplitudes[k] * std::exp(-t * (1.0 + brightness * (h - 1.0)) / tau_s) * std::sin(2 * pi * freq * h * t);
         }
         v += pluck_noise * noise.next() * std::exp(-t / 0.004);
-        v *= rise(i, static_cast<size_t>(0.002 * rate) + 2);
-        if (i + fade >= n) v *= static_cast<double>(n - i) / fade;
-        w[i] = v;
+        w[i] = shaped(v, i, n, static_cast<size_t>(0.002 * rate) + 2, fade);
     }
-    Voice voice;
-    voice.sample.name = name;
-    voice.sample.data = to_bytes(std::move(w));
+    Voice voice = voice_of(name, std::move(w));
     voice.midi_at_c2 = static_cast<int>(base_midi);
     return voice;
 }
@@ -120,15 +131,9 @@ Voice drum(const char* name, int note, double length_s, double (*shape)(double t
     Noise noise{0x1234567u + static_cast<uint32_t>(note)};
     double state = 0.0;
     const size_t fade = n / 6;
-    for (size_t i = 0; i < n; ++i) {
-        double v = shape(static_cast<double>(i) / rate, noise, state);
-        v *= rise(i, static_cast<size_t>(0.001 * rate) + 2);
-        if (i + fade >= n) v *= static_cast<double>(n - i) / fade;
-        w[i] = v;
-    }
-    Voice voice;
-    voice.sample.name = name;
-    voice.sample.data = to_bytes(std::move(w));
+    for (size_t i = 0; i < n; ++i)
+        w[i] = shaped(shape(static_cast<double>(i) / rate, noise, state), i, n, static_cast<size_t>(0.001 * rate) + 2, fade);
+    Voice voice = voice_of(name, std::move(w));
     voice.fixed_note = note;
     return voice;
 }

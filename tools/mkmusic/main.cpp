@@ -1,6 +1,7 @@
 // mkmusic OUTPUT_DIR: writes the game's five music modules into OUTPUT_DIR.
 #include <cstdio>
 #include <exception>
+#include <stdexcept>
 #include <string>
 
 #include "modfile.h"
@@ -18,10 +19,7 @@ int main(int argc, char** argv)
             const std::vector<uint8_t> bytes = mkmusic::write_mod(mkmusic::arrange(t.song));
             const std::string path = std::string(argv[1]) + "/" + t.file_name;
             // Written whole, then put in place: a build that stops half-way leaves no broken module.
-            if (!write_file_atomically(path, bytes)) {
-                std::fprintf(stderr, "mkmusic: cannot write %s\n", path.c_str());
-                return 1;
-            }
+            if (!write_file_atomically(path, bytes)) throw std::runtime_error("cannot write " + path);
         }
     } catch (const std::exception& e) {
         std::fprintf(stderr, "mkmusic: %s\n", e.what());
