@@ -5,11 +5,11 @@
 #include <chrono>
 #include <csignal>
 #include <cstdio>
-#include <fstream>
 #include <functional>
-#include <iterator>
 #include <string>
 #include <thread>
+
+#include "text_file.h"
 
 #include <sys/wait.h>
 #include <unistd.h>
@@ -34,8 +34,3 @@ inline int in_child(const std::function<int()>& f, int seconds = 10)
     return WIFEXITED(status) ? WEXITSTATUS(status) : -2;
 }
 
-inline std::string read_text(const char* path)
-{
-    std::ifstream in(path, std::ios::binary);
-    return std::string(std::istreambuf_iterator<char>(in), {});
-}

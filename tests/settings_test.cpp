@@ -6,12 +6,11 @@
 
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <sstream>
 
 #include "platform/files.h"
 #include "platform/settings.h"
 #include "platform/settings_file.h"
+#include "text_file.h"
 
 namespace fs = std::filesystem;
 namespace file = platform_detail::settings_file;
@@ -104,17 +103,8 @@ struct SettingsIni : ::testing::Test {
         old.empty() ? unsetenv("XDG_CONFIG_HOME") : setenv("XDG_CONFIG_HOME", old.c_str(), 1);
         load_settings();
     }
-    void write(const std::string& text)
-    {
-        fs::create_directories(path.parent_path());
-        std::ofstream(path, std::ios::binary) << text;
-    }
-    std::string read()
-    {
-        std::stringstream s;
-        s << std::ifstream(path, std::ios::binary).rdbuf();
-        return s.str();
-    }
+    void write(const std::string& text) { write_text(path, text); }
+    std::string read() { return read_text(path); }
 };
 
 TEST_F(SettingsIni, IsReadBesideWindowIniAndWrittenWholeWithWhatItDidNotKnow)

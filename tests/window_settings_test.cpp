@@ -7,14 +7,13 @@
 #include <algorithm>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
 #include <iterator>
-#include <sstream>
 
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/window_settings.h"
 #include "window_fixture.h"
+#include "text_file.h"
 
 namespace fs = std::filesystem;
 using platform_detail::window::Area;
@@ -43,17 +42,8 @@ struct Settings : ::testing::Test {
     {
         return wait_for("a window " + text(want), [&] { return now() == want; }, [&] { return text(now()); });
     }
-    void write(const std::string& text)
-    {
-        fs::create_directories(file.parent_path());
-        std::ofstream(file, std::ios::binary) << text;
-    }
-    std::string read()
-    {
-        std::stringstream s;
-        s << std::ifstream(file, std::ios::binary).rdbuf();
-        return s.str();
-    }
+    void write(const std::string& text) { write_text(file, text); }
+    std::string read() { return read_text(file); }
     static Place now()
     {
         Place p;
