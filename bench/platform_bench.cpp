@@ -16,7 +16,7 @@ void fill_screen()
         for (int x = 0; x < SCREEN_W; ++x) putpixel(screen, x, y, (x ^ y) & 0xFF);
 }
 
-// Converting the 8-bit screen through the palette and presenting it (the watcher's repaint, a fade step).
+// Converting the 8-bit screen through the palette and presenting it (a drawing, a fade step).
 void PresentFrame(benchmark::State& state)
 {
     setenv("SDL_VIDEODRIVER", "dummy", 0);
@@ -35,21 +35,6 @@ void PresentFrame(benchmark::State& state)
     allegro_exit();
 }
 BENCHMARK(PresentFrame)->Unit(benchmark::kMillisecond)->Iterations(60);
-
-// The watcher copies all of win_bitmap to the screen ten times a second; mostly nothing has changed.
-void FullScreenBlit(benchmark::State& state)
-{
-    auto win = create_bitmap(SCREEN_W, SCREEN_H);
-    fill_screen();
-    blit(screen, win.get(), 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    const bool changed = state.range(0);
-    for (auto _ : state) {
-        if (changed) putpixel(win.get(), 320, 240, getpixel(win.get(), 320, 240) ^ 1);
-        blit(win.get(), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-        benchmark::ClobberMemory();
-    }
-}
-BENCHMARK(FullScreenBlit)->Arg(0)->Arg(1)->Unit(benchmark::kMicrosecond);
 
 // The watcher's 8x8 probe for the clickable colour, in its worst case: nothing found.
 void WatcherProbe(benchmark::State& state)

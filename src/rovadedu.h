@@ -106,7 +106,6 @@ struct Module;
 
 extern DATAFILE* data;          // data.dat, loaded once at start-up
 extern BITMAP* memory_bitmap;   // scratch copy of a full-screen background
-extern BITMAP* win_bitmap;      // what the screen must show, without the pointer
 extern BITMAP* mouse_bitm1;     // pointer sprite away from clickable pixels
 extern BITMAP* mouse_bitm2;     // pointer sprite over a clickable pixel
 extern Module *intromod, *music01, *music02, *music03, *music04;
@@ -118,7 +117,7 @@ const FONT* font2();
 int kralovanka_main(int argc, char** argv);
 // Shuts down, writes text to the console and ends the program with status 1.
 [[noreturn]] void exitus(const char* text);
-// The pointer watcher, every 100 ms: sprite, repaint and the next in-game track.
+// The pointer watcher, every 100 ms: sprite and the next in-game track.
 void mouse_click();
 // The same probe at once where the left button went down, so that a quick press counts.
 void mouse_press();

@@ -207,16 +207,14 @@ TEST_F(ChoicePopup, ButtonStillHeldFromTheVerbChoosesNothing)
 TEST_F(ChoicePopup, ClosingLeavesNoTraceAndTheReplaySeesItsRows)
 {
     for (int y = 0; y < SCREEN_H; ++y)
-        for (int x = 0; x < SCREEN_W; ++x) putpixel(win_bitmap, x, y, (x * 3 + y * 5) % 140);
-    blit(win_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    const BITMAP before = *win_bitmap;
-    bool popup_in_both = false;
+        for (int x = 0; x < SCREEN_W; ++x) putpixel(screen, x, y, (x * 3 + y * 5) % 140);
+    const BITMAP before = *screen;
+    bool popup_shown = false;
     run({"nůž"_w, "stůl"_w}, Forma::veci, [&](int poll) {
-        if (poll == 150) popup_in_both = screen->pixels == win_bitmap->pixels && screen->pixels != before.pixels;
+        if (poll == 150) popup_shown = screen->pixels != before.pixels;
         if (poll > 150) press_row(0);
     });
-    EXPECT_TRUE(popup_in_both) << "the watcher's repaint shows the popup, not what lies under it";
-    EXPECT_EQ(win_bitmap->pixels, before.pixels);
+    EXPECT_TRUE(popup_shown) << "the popup stays shown while it waits";
     EXPECT_EQ(screen->pixels, before.pixels);
     EXPECT_EQ(traced, std::vector<std::string>{"popup Vezmi: nůž | stůl"});
 }
@@ -224,7 +222,7 @@ TEST_F(ChoicePopup, ClosingLeavesNoTraceAndTheReplaySeesItsRows)
 TEST_F(ChoicePopup, WithNoRowsItReturnsAtOnceAndDrawsNothing)
 {
     // There would be no row to click, ever: the popup must not open and wait for one.
-    const BITMAP before = *win_bitmap;
+    const BITMAP before = *screen;
     set_mouse_range(10, 20, 300, 400);
     const uint64_t t0 = clock_ms();
     int polls = 0;
@@ -232,7 +230,7 @@ TEST_F(ChoicePopup, WithNoRowsItReturnsAtOnceAndDrawsNothing)
     EXPECT_EQ(r, -1);
     EXPECT_EQ(polls, 0);
     EXPECT_EQ(clock_ms(), t0);
-    EXPECT_EQ(win_bitmap->pixels, before.pixels);
+    EXPECT_EQ(screen->pixels, before.pixels);
     EXPECT_TRUE(mouse_visible()) << "the pointer is neither hidden nor left hidden";
     int x1, y1, x2, y2;
     get_mouse_range(x1, y1, x2, y2);

@@ -96,13 +96,13 @@ TEST_F(Examine, CarriedCloakDropsItsRodWhereTheHeroStands)
 {
     predmety = {5, 67, 0, 0, 0, 0, 0, 0, 0, 0};
     // Everything in the inventory panel's place is marked: Examine must not redraw it.
-    rectfill(win_bitmap, 524, 96, 620, 365, 77);
+    rectfill(screen, 524, 96, 620, 365, 77);
     prozkoumej(26, 1);
     EXPECT_EQ(posledni_text(), popis_skryta(67));
     EXPECT_EQ(pozice[26].veci, (std::array<int32_t, 5>{68, 0, 0, 0, 0}));
     EXPECT_EQ(predmety[1], 67) << "the cloak stays carried";
     for (int y = 96; y <= 365; y += 5)
-        for (int x = 524; x <= 620; x += 4) ASSERT_EQ(getpixel(win_bitmap, x, y), 77) << x << "," << y;
+        for (int x = 524; x <= 620; x += 4) ASSERT_EQ(getpixel(screen, x, y), 77) << x << "," << y;
 }
 
 TEST_F(Examine, NoRoomHereKeepsTheSecretForLater)

@@ -22,16 +22,14 @@
 
 // The program-wide bitmaps the shell makes at start-up, made for one test and let go after it.
 struct ShellBitmaps {
-    BitmapPtr win = create_bitmap(SCREEN_W, SCREEN_H), memory = create_bitmap(SCREEN_W, SCREEN_H);
-    BitmapPtr bitm1 = create_bitmap(16, 16), bitm2 = create_bitmap(16, 16);
+    BitmapPtr memory = create_bitmap(SCREEN_W, SCREEN_H), bitm1 = create_bitmap(16, 16), bitm2 = create_bitmap(16, 16);
     ShellBitmaps()
     {
-        win_bitmap = win.get();
         memory_bitmap = memory.get();
         mouse_bitm1 = bitm1.get();
         mouse_bitm2 = bitm2.get();
     }
-    ~ShellBitmaps() { win_bitmap = memory_bitmap = mouse_bitm1 = mouse_bitm2 = nullptr; }
+    ~ShellBitmaps() { memory_bitmap = mouse_bitm1 = mouse_bitm2 = nullptr; }
     ShellBitmaps(const ShellBitmaps&) = delete;
     ShellBitmaps& operator=(const ShellBitmaps&) = delete;
 };
@@ -55,7 +53,6 @@ struct GameScreen : ::testing::Test {
         is_soundcard = 0;
         mouse_is_click = 0;
         data_init();
-        blit(data->bitmap(obj_hra), win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
         blit(data->bitmap(obj_hra), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     }
     void TearDown() override

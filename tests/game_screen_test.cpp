@@ -57,15 +57,13 @@ TEST_F(GameScreen, TextIsTypedAfterAPauseAndReplacesThePreviousOne)
     pis_text("Krátký."_w);
     EXPECT_EQ(clock_ms() - t0, 200u + 30u * 7u) << "200 ms, then 30 ms a character";
     EXPECT_EQ(posledni_text(), "Krátký.");
-    EXPECT_FALSE(has_colour(win_bitmap, 19, 343, 497, 410, 64)) << "the second line of the first text is gone";
-    EXPECT_TRUE(has_colour(win_bitmap, 20, 320, 100, 342, 64));
-    for (int y = 319; y <= 410; y += 7)
-        for (int x = 19; x <= 497; x += 5) ASSERT_EQ(getpixel(screen, x, y), getpixel(win_bitmap, x, y));
+    EXPECT_FALSE(has_colour(screen, 19, 343, 497, 410, 64)) << "the second line of the first text is gone";
+    EXPECT_TRUE(has_colour(screen, 20, 320, 100, 342, 64));
 
     t0 = clock_ms();
     pis_text(notext);
     EXPECT_EQ(clock_ms() - t0, 200u);
-    EXPECT_FALSE(has_colour(win_bitmap, 19, 319, 497, 410, 64));
+    EXPECT_FALSE(has_colour(screen, 19, 319, 497, 410, 64));
 }
 
 namespace {
@@ -118,7 +116,6 @@ TEST_F(GameScreen, TextSpeedsAndThePressThatFinishesTheText)
         EXPECT_EQ(left_presses(), presses + 1) << "the press came while the text was typed";
         EXPECT_LE(took, std::max<uint64_t>(200, 100 * c.press_tick + c.per_char)) << "only the character being typed is waited out";
         EXPECT_EQ(text_window_of(screen), whole) << "the whole text shows";
-        EXPECT_EQ(text_window_of(win_bitmap), whole);
         poll_mouse();
         EXPECT_EQ(mouse_b & 1, 0) << "the press does nothing else";
         rest(200);
@@ -133,12 +130,12 @@ TEST_F(GameScreen, TextLongerThanTheWindowStaysInsideIt)
 {
     std::string longer;
     for (int i = 0; i < 40; ++i) longer += "slovo slovo ";
-    auto before = *win_bitmap;
+    auto before = *screen;
     pis_text(longer.c_str());
     for (int y = 0; y < SCREEN_H; ++y)
         for (int x = 0; x < SCREEN_W; ++x)
             if (!textove_okno.obsahuje(x, y)) {
-                ASSERT_EQ(getpixel(win_bitmap, x, y), before.line(y)[x]) << x << "," << y;
+                ASSERT_EQ(getpixel(screen, x, y), before.line(y)[x]) << x << "," << y;
             }
 }
 
@@ -156,9 +153,9 @@ TEST_F(GameScreen, ItemSentenceForNoneOneTwoAndThreeItems)
 
 TEST_F(GameScreen, LocationPanelIsWipedAndWrittenLineUnderLineFromItsCorner)
 {
-    rectfill(win_bitmap, 19, 119, 497, 302, 77);  // whatever the last location left there
-    rectfill(win_bitmap, 19, 319, 497, 410, 64);  // a text in the window
-    const BITMAP before = *win_bitmap;
+    rectfill(screen, 19, 119, 497, 302, 77);  // whatever the last location left there
+    rectfill(screen, 19, 319, 497, 410, 64);  // a text in the window
+    const BITMAP before = *screen;
     act_pos = 1;
     print_popis();
 
@@ -171,19 +168,17 @@ TEST_F(GameScreen, LocationPanelIsWipedAndWrittenLineUnderLineFromItsCorner)
         textout(want.get(), font2(), lines[n].c_str(), 20, 120 + 23 * n, 133);
     for (int y = 119; y <= 302; ++y)
         for (int x = 19; x <= 497; ++x)
-            ASSERT_EQ(getpixel(win_bitmap, x, y), getpixel(want.get(), x, y)) << x << "," << y << " (the panel is cleared first)";
+            ASSERT_EQ(getpixel(screen, x, y), getpixel(want.get(), x, y)) << x << "," << y << " (the panel is cleared first)";
     for (int y = 0; y < SCREEN_H; ++y)
         for (int x = 0; x < SCREEN_W; ++x)
             if (!panel_mista.obsahuje(x, y)) {
-                ASSERT_EQ(getpixel(win_bitmap, x, y), before.line(y)[x]) << x << "," << y << ": only the panel changes";
+                ASSERT_EQ(getpixel(screen, x, y), before.line(y)[x]) << x << "," << y << ": only the panel changes";
             }
-    for (int y = 119; y <= 302; ++y)
-        for (int x = 19; x <= 497; ++x) ASSERT_EQ(getpixel(screen, x, y), getpixel(win_bitmap, x, y));
 }
 
 TEST_F(GameScreen, InventoryStopsAtTheFirstEmptySlotAndAtTheUsableSlots)
 {
-    auto row_has_text = [](int i) { return has_colour(win_bitmap, 524, 96 + 23 * i, 620, 96 + 23 * i + 20, 29); };
+    auto row_has_text = [](int i) { return has_colour(screen, 524, 96 + 23 * i, 620, 96 + 23 * i + 20, 29); };
     predmety = {5, 1, 0, 2, 0, 0, 0, 0, 0, 0};
     poc_predm = 5;
     u_sebe();
@@ -199,22 +194,18 @@ TEST_F(GameScreen, InventoryStopsAtTheFirstEmptySlotAndAtTheUsableSlots)
 
     predmety = {};
     u_sebe();
-    EXPECT_FALSE(has_colour(win_bitmap, 524, 96, 620, 365, 29));
+    EXPECT_FALSE(has_colour(screen, 524, 96, 620, 365, 29));
 }
 
 TEST_F(GameScreen, RefusedQuitRestoresExactlyWhatItCovered)
 {
     for (int y = 150; y < 330; ++y)
-        for (int x = 120; x < 400; ++x) {
-            putpixel(win_bitmap, x, y, (x * 7 + y) % 140);
-            putpixel(screen, x, y, (x * 7 + y) % 140);
-        }
-    const BITMAP before = *win_bitmap;
+        for (int x = 120; x < 400; ++x) putpixel(screen, x, y, (x * 7 + y) % 140);
+    const BITMAP before = *screen;
     install_int(mouse_click, 100);
     headless::set_poll_hook([] { press_at(300, 265); });  // the refusing button
     konec_fce();
     EXPECT_EQ(is_konec, 0);
-    EXPECT_EQ(win_bitmap->pixels, before.pixels);
     EXPECT_EQ(screen->pixels, before.pixels);
     int x1, y1, x2, y2;
     get_mouse_range(x1, y1, x2, y2);
@@ -223,7 +214,7 @@ TEST_F(GameScreen, RefusedQuitRestoresExactlyWhatItCovered)
     headless::set_poll_hook([] { press_at(200, 265); });  // the confirming one
     konec_fce();
     EXPECT_NE(is_konec, 0);
-    EXPECT_NE(win_bitmap->pixels, before.pixels) << "a confirmed quit leaves the popup until the fade-out";
+    EXPECT_NE(screen->pixels, before.pixels) << "a confirmed quit leaves the popup until the fade-out";
 }
 
 TEST_F(GameScreen, HeldButtonRepeatsTheActionAtOnce)

@@ -251,8 +251,7 @@ struct Watcher : ::testing::Test {
             ASSERT_NE(*m, nullptr);
         }
         bitmaps.emplace();
-        rectfill(win_bitmap, 100, 100, 120, 120, barva_klik);  // a button
-        blit(win_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+        rectfill(screen, 100, 100, 120, 120, barva_klik);  // a button
         is_soundcard = -1;
         set_trace_sink([this](const std::string& l) { traced.push_back(l); });
     }
@@ -360,7 +359,7 @@ TEST_F(Program, SignalEndsTheGameThroughTheNormalShutdown)
     EXPECT_EQ(status, 0);
     EXPECT_EQ(console.rfind("     KRALOVANKA v.1.0\n\r", 0), 0u) << console;
     EXPECT_EQ(is_game, 0);
-    EXPECT_EQ(win_bitmap, nullptr) << "everything start-up made is released";
+    EXPECT_EQ(memory_bitmap, nullptr) << "everything start-up made is released";
 }
 
 TEST_F(Program, TitleComesBackFromAGameWithoutItsMusic)
@@ -447,7 +446,7 @@ TEST_F(InfoScreen, StoryLinesStandCentredBelowTheHeading)
         int n = 0;
         for (int y = std::max(y1, 0); y <= std::min(y2, SCREEN_H - 1); ++y)
             for (int x = std::max(x1, 0); x <= std::min(x2, SCREEN_W - 1); ++x)
-                if (getpixel(win_bitmap, x, y) == colour) ++n;
+                if (getpixel(screen, x, y) == colour) ++n;
         return n;
     };
     const int head_w = text_length(f, info_text);
@@ -462,7 +461,7 @@ TEST_F(InfoScreen, StoryLinesStandCentredBelowTheHeading)
         int x1 = SCREEN_W, x2 = -1;
         for (int y = top; y < top + 22; ++y)
             for (int x = 0; x < SCREEN_W; ++x)
-                if (getpixel(win_bitmap, x, y) == 64) x1 = std::min(x1, x), x2 = std::max(x2, x);
+                if (getpixel(screen, x, y) == 64) x1 = std::min(x1, x), x2 = std::max(x2, x);
         if (x2 < 0) break;
         ++lines;
         EXPECT_GE(x1, 20) << "line " << n;

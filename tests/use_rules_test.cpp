@@ -91,7 +91,7 @@ TEST_F(UseRules, MotherTakesTheFlowersOnce)
     auto row_inked = [](int i) {
         for (int y = 96 + 23 * i; y < 96 + 23 * i + 23; ++y)
             for (int x = 524; x <= 620; ++x)
-                if (getpixel(win_bitmap, x, y) == 29) return true;
+                if (getpixel(screen, x, y) == 29) return true;
         return false;
     };
     EXPECT_TRUE(row_inked(2));

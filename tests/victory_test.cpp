@@ -62,7 +62,7 @@ bool same_but_the_counter(const BITMAP& a, const BITMAP& b)
 
 struct VictoryScreen : GameScreen {
     BITMAP before;
-    std::vector<BITMAP> at_press;  // win_bitmap at each press of the button
+    std::vector<BITMAP> at_press;  // screen at each press of the button
     std::vector<std::string> traced;
     bool held = false;
 
@@ -72,14 +72,14 @@ struct VictoryScreen : GameScreen {
         show_mouse(screen);
         print_ukon();
         pis_text("Drak byl silný."_w);
-        before = *win_bitmap;
+        before = *screen;
         set_trace_sink([this](const std::string& l) { traced.push_back(l); });
         // Presses the button whenever it is up, and lets it go at the next poll.
         headless::set_poll_hook([this] {
             held = !held;
             if (!held) return headless::set_mouse(mouse_x, mouse_y, 0);
             EXPECT_STREQ(aktualni_obrazovka(), "victory");
-            at_press.push_back(*win_bitmap);
+            at_press.push_back(*screen);
             headless::set_mouse(mouse_x, mouse_y, 1);
         });
     }
@@ -106,7 +106,6 @@ TEST_F(VictoryScreen, StoryThenTheScoreWithTheVerdictForTheCount)
         at_press.clear();
         traced.clear();
         ukony = c.before;
-        blit(&before, win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
         blit(&before, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
         view_outro();
 
@@ -118,7 +117,7 @@ TEST_F(VictoryScreen, StoryThenTheScoreWithTheVerdictForTheCount)
         const BITMAP story = story_page(before);
         EXPECT_TRUE(same_but_the_counter(at_press[0], story)) << "the story page";
         // Even the longest lines keep off the frame around the panel, on both pages.
-        for (const BITMAP* b : {static_cast<const BITMAP*>(&at_press[0]), static_cast<const BITMAP*>(win_bitmap)})
+        for (const BITMAP* b : {static_cast<const BITMAP*>(&at_press[0]), static_cast<const BITMAP*>(screen)})
             for (int y = 97; y <= 418; ++y)
                 for (int x : {0, 5, 10, 14, 18, 498, 502, 506, 510})
                     ASSERT_EQ(b->line(y)[x], before.line(y)[x]) << x << "," << y;
@@ -126,9 +125,8 @@ TEST_F(VictoryScreen, StoryThenTheScoreWithTheVerdictForTheCount)
         const std::string score = std::string(textend01) + c.shown + c.verdict;
         const Text other_verdict = c.verdict == textend02 ? textend03 : textend02;
         const std::string other = std::string(textend01) + c.shown + other_verdict;
-        EXPECT_TRUE(same_but_the_counter(*win_bitmap, score_page(story, score))) << "the score page";
-        EXPECT_FALSE(same_but_the_counter(*win_bitmap, score_page(story, other)));
-        EXPECT_EQ(screen->pixels, win_bitmap->pixels) << "everything is drawn into both";
+        EXPECT_TRUE(same_but_the_counter(*screen, score_page(story, score))) << "the score page";
+        EXPECT_FALSE(same_but_the_counter(*screen, score_page(story, other)));
         int x1, y1, x2, y2;
         get_mouse_range(x1, y1, x2, y2);
         EXPECT_EQ(std::vector<int>({x1, y1, x2, y2}), std::vector<int>({0, 0, 639, 479}));

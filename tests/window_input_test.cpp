@@ -281,14 +281,11 @@ TEST_F(WindowGame, TheWindowIsNeverSmallerThan640x480)
             return ww >= SCREEN_W && wh >= SCREEN_H && (!on_x() || (g.w >= SCREEN_W && g.h >= SCREEN_H));
         },
         [&] { return "SDL's " + std::to_string(ww) + "x" + std::to_string(wh) + ", X's " + geometry_text(g); }));
-    // The whole picture at 1x: its two far corners are where they belong. (Drawn where the game draws,
-    // so that the watcher's repaint keeps it.)
+    // The whole picture at 1x: its two far corners are where they belong.
     show_mouse(nullptr);
-    for (BITMAP* b : {win_bitmap, screen}) {
-        clear_to_color(b, 0);
-        putpixel(b, 0, 0, 10);
-        putpixel(b, 639, 479, 10);
-    }
+    clear_to_color(screen, 0);
+    putpixel(screen, 0, 0, 10);
+    putpixel(screen, 639, 479, 10);
     ASSERT_TRUE(wait_for_a_frame());
     const uint32_t want = argb(get_palette()[10]);
     std::vector<uint32_t> px;

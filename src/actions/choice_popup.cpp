@@ -76,7 +76,6 @@ int vyber_fce(Text nadpis, const std::vector<Text>& radky, Forma forma)
     scare_mouse();
     auto pod = create_bitmap(r.w, h);
     blit(screen, pod.get(), r.x0, y0, 0, 0, r.w, h);
-    blit(obrazek.get(), win_bitmap, 0, 0, r.x0, y0, r.w, h);
     blit(obrazek.get(), screen, 0, 0, r.x0, y0, r.w, h);
     set_mouse_range(r.x0 + mys_od_okraje, y0 + mys_pod_pruhem, r.x0 + r.w - mys_od_okraje, y0 + h - mys_od_okraje);
     position_mouse(stred_x, y0 + 35);  // in row 0's band, above its text
@@ -88,7 +87,6 @@ int vyber_fce(Text nadpis, const std::vector<Text>& radky, Forma forma)
     const int radek = zavreno ? -1 : otevrena_volba().radek_pod(mouse_y);
 
     scare_mouse();
-    blit(pod.get(), win_bitmap, 0, 0, r.x0, y0, r.w, h);
     blit(pod.get(), screen, 0, 0, r.x0, y0, r.w, h);
     uvolni_mys();  // the pointer is held only while the popup is there
     if (zavreno) unscare_mouse();  // nothing follows a popup closed without a choice

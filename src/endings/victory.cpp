@@ -14,7 +14,6 @@ constexpr int pocet_dobre = 800;  // this many actions or fewer earns the praise
 
 void vymaz(int x, int y, int w, int h)
 {
-    rectfill(win_bitmap, x, y, x + w - 1, y + h - 1, 0);
     rectfill(screen, x, y, x + w - 1, y + h - 1, 0);
 }
 
@@ -23,7 +22,6 @@ void vymaz(int x, int y, int w, int h)
 void na_stred(const char* radek, int barva)
 {
     const int x = 19 + (479 - text_length(font2(), radek)) / 2;
-    textout(win_bitmap, font2(), radek, x, ypos + popis_y, barva);
     textout(screen, font2(), radek, x, ypos + popis_y, barva);
 }
 
@@ -62,7 +60,6 @@ void view_outro()
     ypos = 0;
     odstavec(zprava.c_str());
     ypos += radkovani * 2;
-    textout(win_bitmap, font2(), Autor, 379, ypos + popis_y, barva_bila);
     textout(screen, font2(), Autor, 379, ypos + popis_y, barva_bila);
     unscare_mouse();
     precti_pribeh(cp1250_to_utf8(zprava) + " " + cp1250_to_utf8(Autor));

@@ -26,7 +26,6 @@ void print_popis()
 {
     const Obdelnik& p = panel_mista;
     scare_mouse();
-    rectfill(win_bitmap, p.x1, p.y1, p.x2, p.y2, 0);
     rectfill(screen, p.x1, p.y1, p.x2, p.y2, 0);
     const std::string text = std::string(pozice[act_pos].popis) + veta_o_vecech(pozice[act_pos].veci);
     const std::string slovy = cp1250_to_utf8(text);
@@ -40,7 +39,6 @@ void print_popis()
         ypos = radkovani * n++;
         textout(panel.get(), font2(), line.c_str(), text_x - p.x1, popis_y + ypos - p.y1, barva_pergamen);
     }
-    blit(panel.get(), win_bitmap, 0, 0, p.x1, p.y1, panel->w, panel->h);
     blit(panel.get(), screen, 0, 0, p.x1, p.y1, panel->w, panel->h);
     unscare_mouse();
 }
@@ -55,7 +53,6 @@ void u_sebe()
         if (v == 0) break;
         textout_centre(panel.get(), font2(), pouvec[v].nazev, 48, radkovani * i, barva_zelena);
     }
-    blit(panel.get(), win_bitmap, 0, 0, p.x1, p.y1, panel->w, panel->h);
     blit(panel.get(), screen, 0, 0, p.x1, p.y1, panel->w, panel->h);
     unscare_mouse();
 }

@@ -29,7 +29,6 @@ void pis_text(Text text)
 {
     const Obdelnik& o = textove_okno;
     scare_mouse();
-    rectfill(win_bitmap, o.x1, o.y1, o.x2, o.y2, 0);
     rectfill(screen, o.x1, o.y1, o.x2, o.y2, 0);
     v_okne = cp1250_to_utf8(text);
     if (*text) trace("text: " + v_okne);
@@ -52,7 +51,6 @@ void pis_text(Text text)
         for (char c : line) {
             const char znak[2] = {c, 0};
             textout(okno.get(), f, znak, x - o.x1, okno_y + ypos - o.y1, barva_bila);
-            blit(okno.get(), win_bitmap, 0, 0, o.x1, o.y1, okno->w, okno->h);
             blit(okno.get(), screen, 0, 0, o.x1, o.y1, okno->w, okno->h);
             x += text_length(f, znak);
             if (cekani > 0 && left_presses() != stisky) cekani = 0;

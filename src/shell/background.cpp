@@ -14,7 +14,6 @@ void ukaz_pozadi(int obrazek, int paleta)
 {
     set_palette(black_palette);
     blit(data->bitmap(obrazek), memory_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    blit(data->bitmap(obrazek), win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     blit(memory_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     fade_in(*data->palette(paleta), 1);
     nacti_sipky();

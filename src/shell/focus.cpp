@@ -31,12 +31,10 @@ void oramuj(int radek, int barva)
     const OtevrenaVolba& v = otevrena_volba();
     if (radek < 0 || radek >= static_cast<int>(v.rows.size())) return;
     const Obdelnik p = v.pas(radek);
-    for (BITMAP* b : {screen, win_bitmap}) {
-        rectfill(b, p.x1 + odsazeni, p.y1, p.x2 - odsazeni, p.y1, barva);
-        rectfill(b, p.x1 + odsazeni, p.y2, p.x2 - odsazeni, p.y2, barva);
-        rectfill(b, p.x1 + odsazeni, p.y1, p.x1 + odsazeni, p.y2, barva);
-        rectfill(b, p.x2 - odsazeni, p.y1, p.x2 - odsazeni, p.y2, barva);
-    }
+    rectfill(screen, p.x1 + odsazeni, p.y1, p.x2 - odsazeni, p.y1, barva);
+    rectfill(screen, p.x1 + odsazeni, p.y2, p.x2 - odsazeni, p.y2, barva);
+    rectfill(screen, p.x1 + odsazeni, p.y1, p.x1 + odsazeni, p.y2, barva);
+    rectfill(screen, p.x2 - odsazeni, p.y1, p.x2 - odsazeni, p.y2, barva);
 }
 
 // Where the pointer shows the focus: the clickable pixel nearest the middle of the button's picture

@@ -8,7 +8,6 @@
 
 DATAFILE* data = nullptr;
 BITMAP* memory_bitmap = nullptr;
-BITMAP* win_bitmap = nullptr;
 BITMAP* mouse_bitm1 = nullptr;
 BITMAP* mouse_bitm2 = nullptr;
 Module *intromod = nullptr, *music01 = nullptr, *music02 = nullptr, *music03 = nullptr, *music04 = nullptr;

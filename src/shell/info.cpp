@@ -24,7 +24,6 @@ void view_info()
         int x = 20 + (619 - text_length(font2(), line.c_str())) / 2;
         textout(b.get(), font2(), line.c_str(), x, ypos, barva_bila);
     }
-    blit(b.get(), win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     blit(b.get(), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     fade_in(*data->palette(obj_pal_hra), 1);
     precti_pribeh(cp1250_to_utf8(info_text) + " " + cp1250_to_utf8(info_popis));

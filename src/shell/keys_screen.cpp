@@ -50,24 +50,21 @@ std::vector<std::string> radky()
 
 void ukaz_klavesy()
 {
-    BitmapPtr pod_okno = create_bitmap(SCREEN_W, SCREEN_H), pod_obraz = create_bitmap(SCREEN_W, SCREEN_H);
-    blit(win_bitmap, pod_okno.get(), 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    blit(screen, pod_obraz.get(), 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    BitmapPtr pod = create_bitmap(SCREEN_W, SCREEN_H);
+    blit(screen, pod.get(), 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     scare_mouse();
-    clear_bitmap(win_bitmap);
-    textout_centre(win_bitmap, font2(), utf8_to_cp1250("Klávesy").c_str(), SCREEN_W / 2, 20, barva_zlata);
+    clear_bitmap(screen);
+    textout_centre(screen, font2(), utf8_to_cp1250("Klávesy").c_str(), SCREEN_W / 2, 20, barva_zlata);
     int y = 60;
     for (const std::string& r : radky()) {
         for (const std::string& radek : rozdel_radky(font2(), utf8_to_cp1250(r).c_str(), SCREEN_W - 40)) {
-            textout(win_bitmap, font2(), radek.c_str(), 20, y, barva_bila);
+            textout(screen, font2(), radek.c_str(), 20, y, barva_bila);
             y += radkovani;
         }
         y += radkovani / 3;
     }
-    blit(win_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     precti_pribeh(precti_radky(radky()));
     cekej_na_cokoli();
-    blit(pod_okno.get(), win_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    blit(pod_obraz.get(), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    blit(pod.get(), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     unscare_mouse();
 }

@@ -16,7 +16,7 @@
 namespace {
 // What start-up creates and shutdown releases.
 DatafilePtr datafile;
-BitmapPtr bitm1, bitm2, memory, win;
+BitmapPtr bitm1, bitm2, memory;
 bool zvuk = false;  // the sound system is up and must be shut down
 
 void nacti_hudbu(int argc, char** argv)
@@ -81,11 +81,9 @@ void start_grafiky()
     bitm1 = create_bitmap(16, 16);
     bitm2 = create_bitmap(16, 16);
     memory = create_bitmap(SCREEN_W, SCREEN_H);
-    win = create_bitmap(SCREEN_W, SCREEN_H);
     mouse_bitm1 = bitm1.get();
     mouse_bitm2 = bitm2.get();
     memory_bitmap = memory.get();
-    win_bitmap = win.get();
     set_mouse_sprite(mouse_bitm1);
     install_int(mouse_click, 100);
     set_press_callback(mouse_press);
@@ -108,11 +106,10 @@ void konec_programu()
 
 void uklid()
 {
-    mouse_bitm1 = mouse_bitm2 = memory_bitmap = win_bitmap = nullptr;
+    mouse_bitm1 = mouse_bitm2 = memory_bitmap = nullptr;
     bitm1.reset();
     bitm2.reset();
     memory.reset();
-    win.reset();
     data = nullptr;
     datafile.reset();
 }

@@ -11,7 +11,6 @@ BitmapPtr ukaz_popup(const Popup& p, const BITMAP* obrazek)
     scare_mouse();
     auto pod = create_bitmap(popup_w, popup_h);
     blit(screen, pod.get(), p.x, p.y, 0, 0, popup_w, popup_h);
-    blit(obrazek, win_bitmap, 0, 0, p.x, p.y, popup_w, popup_h);
     blit(obrazek, screen, 0, 0, p.x, p.y, popup_w, popup_h);
     position_mouse(p.mys_x, p.mys_y);
     set_mouse_range(p.rozsah.x1, p.rozsah.y1, p.rozsah.x2, p.rozsah.y2);
@@ -23,7 +22,6 @@ BitmapPtr ukaz_popup(const Popup& p, const BITMAP* obrazek)
 void schovej_popup(const Popup& p, const BITMAP* pod)
 {
     scare_mouse();
-    blit(pod, win_bitmap, 0, 0, p.x, p.y, popup_w, popup_h);
     blit(pod, screen, 0, 0, p.x, p.y, popup_w, popup_h);
     uvolni_mys();
     unscare_mouse();

@@ -17,7 +17,7 @@ uint64_t obrazovek_postaveno();
 void ukaz_klavesy();
 
 // A full-screen background shown the way every screen is built: the all-black palette set, the
-// picture staged in memory_bitmap and copied to win_bitmap and the screen, a fade-in to the palette,
+// picture staged in memory_bitmap and copied to the screen, a fade-in to the palette,
 // and the pointer sprites taken afresh from data.dat.
 void ukaz_pozadi(int obrazek, int paleta);
 // The two pointer sprites from data.dat.

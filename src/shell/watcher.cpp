@@ -1,5 +1,5 @@
 // The pointer watcher, every 100 ms: is the pointer over a clickable pixel, which sprite to show,
-// the screen repainted from win_bitmap, and the next in-game track when the last one has ended.
+// and the next in-game track when the last one has ended.
 // The same probe runs at each press of the left button.
 #include "layout.h"
 #include "platform/music.h"
@@ -8,13 +8,6 @@
 #include "shell/focus.h"
 
 namespace {
-void prekresli()
-{
-    scare_mouse();
-    blit(win_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    unscare_mouse();
-}
-
 // Whether the pointer is over a clickable pixel, shown by its flag and its sprite.
 bool ohledej()
 {
@@ -32,10 +25,8 @@ void uvolni_mys() { set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1); }
 
 void mouse_click()
 {
-    const bool klik = ohledej();
-    prekresli();
     // No music step while the player's pointer rests on a button; the keyboard's focus always does.
-    if (klik && !vede_klavesnice()) return;
+    if (ohledej() && !vede_klavesnice()) return;
     if (is_soundcard && is_game && !is_mod_playing()) {
         play_mod(is_game == 1 ? music01 : is_game == 2 ? music02 : is_game == 3 ? music03 : music04, 0);
         if (++is_game == 5) is_game = 1;
