@@ -69,13 +69,32 @@ extern int32_t glob1, glob2, ypos;  // the last Hint's and Talk's state; y offse
 extern int32_t mouse_is_click;      // set by the watcher: the pointer is over a clickable pixel
 extern int32_t is_soundcard;        // the music plays
 
-// The fixed messages, in the order of their block.
-extern const Text neni_nic, vidis_tu, nejde_prozk, nejde_vzit, nemuz_vzit, neni_misto, nic_nemas, vezmi, poloz,
+// The two editions of the game's texts. Each message and table the game shows is the edition's, laid
+// on by nastav_jazyk; a save holds numbers only, so a game saved in one loads in the other.
+enum class Jazyk { cs, en };
+Jazyk jazyk();
+// Lays the edition's messages and words on, and the tables the next data_init copies.
+void nastav_jazyk(Jazyk j);
+
+// The fixed messages, in the order of their block, in the edition's language (world/messages.h).
+extern Text neni_nic, vidis_tu, nejde_prozk, nejde_vzit, nemuz_vzit, neni_misto, nic_nemas, vezmi, poloz,
     nevezmes, neumim_pomoc1, neumim_pomoc2, nejde_mluvit1, nejde_mluvit2, nejde_pouzit, nepreskoc, noobuv,
     noplav, konec_cert, konec_obr, no_unif, no_retiz, no_mapa, no_maska, no_pes, yes_pes, no_jed, smrt_krysy,
     no_pochod, trollmost, nokriz, dumzamceny, nokutna, nomovezamek, kralnodrak, nokun, nobrneni, sieg1, sieg2,
     textend01, textend02, textend03, Autor, movestrz, movejezero, movemost, info_text, info_popis,
-    outro_nadpis, outro_text, notext;
+    outro_nadpis, outro_text;
+extern const Text notext;
+
+// The edition's words that the code puts together, titles its popups with or writes on the console.
+struct Slova {
+    Text jdi, vezmi, poloz, prozkoumej, pouzij, nahrat;  // the choice popups' titles
+    Text spojka;                                        // joins the last two names of the item sentence
+    Text rozehrana, ulozena;                            // Load's rows begin with these
+    std::array<Text, 3> ukony;                          // after the count: 1, 2 to 4, any other
+    const std::array<Text, pocet_pozic>* kde_stoji;     // where the hero stands, for Load's rows
+    const char *nelze_mys, *nelze_data, *nelze_videomod, *banner;  // plain ASCII, for any console
+};
+const Slova& slova();
 
 // Puts the working tables and the player's state into a new game.
 void data_init();
@@ -112,6 +131,8 @@ extern Module *intromod, *music01, *music02, *music03, *music04;
 
 // The game's font (object 2 of data.dat).
 const FONT* font2();
+// Picture n of data.dat (a Czech object's number) as the edition shows it.
+const BITMAP* obrazek(int n);
 
 // The whole program, start-up to shutdown; returns the exit status.
 int kralovanka_main(int argc, char** argv);

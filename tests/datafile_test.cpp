@@ -78,15 +78,15 @@ protected:
 
 }  // namespace
 
-TEST_F(Datafile, HoldsTheElevenObjectsInTheirKindsAndSizes)
+TEST_F(Datafile, HoldsEveryObjectInItsKindAndSize)
 {
-    ASSERT_EQ(d->objects.size(), 11u);
-    for (int n : {obj_chyba_load, obj_chyba_save, obj_konec}) {
+    ASSERT_EQ(d->objects.size(), static_cast<size_t>(pocet_objektu));
+    for (int n : {obj_chyba_load, obj_chyba_save, obj_konec, obj_chyba_load_en, obj_chyba_save_en, obj_konec_en}) {
         ASSERT_TRUE(d->bitmap(n));
         EXPECT_EQ(d->bitmap(n)->w, 200);
         EXPECT_EQ(d->bitmap(n)->h, 100);
     }
-    for (int n : {obj_titul, obj_hra}) {
+    for (int n : {obj_titul, obj_hra, obj_titul_en, obj_hra_en}) {
         ASSERT_TRUE(d->bitmap(n));
         EXPECT_EQ(d->bitmap(n)->w, 640);
         EXPECT_EQ(d->bitmap(n)->h, 480);
@@ -107,7 +107,7 @@ TEST_F(Datafile, HoldsTheElevenObjectsInTheirKindsAndSizes)
     EXPECT_FALSE(d->font(obj_titul));
     EXPECT_FALSE(d->palette(obj_hra));
     EXPECT_FALSE(d->bitmap(-1));
-    EXPECT_FALSE(d->bitmap(11));
+    EXPECT_FALSE(d->bitmap(pocet_objektu));
 }
 
 TEST_F(Datafile, WritingWhatWasReadGivesTheSameFile)
@@ -222,11 +222,11 @@ TEST_F(Datafile, ObjectsOfTheWrongSizeAreRefused)
         return loads(datafile_bytes(e));
     };
     EXPECT_TRUE(resized(obj_titul, 640, 480));
-    for (int n : {obj_titul, obj_hra}) {
+    for (int n : {obj_titul, obj_hra, obj_titul_en, obj_hra_en}) {
         EXPECT_FALSE(resized(n, 640, 479));
         EXPECT_FALSE(resized(n, 320, 200));
     }
-    for (int n : {obj_chyba_load, obj_chyba_save, obj_konec}) {
+    for (int n : {obj_chyba_load, obj_chyba_save, obj_konec, obj_chyba_load_en, obj_chyba_save_en, obj_konec_en}) {
         EXPECT_FALSE(resized(n, 201, 100));
         EXPECT_FALSE(resized(n, 200, 99));
     }

@@ -89,9 +89,9 @@ TEST(EnglishTexts, EveryFixedMessageHasItsEnglishWithTheCzechBlanksAndEnding)
 {
     // Every message rovadedu.h declares is in the pair list (but the empty text, which is no words).
     std::string declared = read_file(TEST_DIR "/../src/rovadedu.h");
-    const size_t from = declared.find("extern const Text neni_nic");
+    const size_t from = declared.find("extern Text neni_nic");
     ASSERT_NE(from, std::string::npos);
-    declared = declared.substr(from + std::string("extern const Text").size());
+    declared = declared.substr(from + std::string("extern Text").size());
     declared = declared.substr(0, declared.find(';'));
     std::set<std::string> names, paired;
     const std::regex word("[A-Za-z_0-9]+");

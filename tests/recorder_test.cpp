@@ -109,7 +109,7 @@ TEST(Recorder, KeepsThePreviousSessionAndMakesTheFolder)
     skonci_nahravani(0);
     load_settings();
     EXPECT_EQ(read(last.parent_path() / "previous.replay"), first);
-    EXPECT_NE(read(last).find("#args -nosound\nseed game 9\nseed title 10\nset text.speed fast\nset picture.scale fill\n"),
+    EXPECT_NE(read(last).find("#args -nosound\nseed game 9\nseed title 10\nlanguage cs\nset text.speed fast\nset picture.scale fill\n"),
               std::string::npos)
         << read(last);
 

@@ -79,6 +79,7 @@ TEST_F(Program, IntroPlaysAtStartAndAGameRotatesItsOwnTracks)
 TEST_F(Program, NosoundAloneSilencesTheGameButNotWithAnotherArgument)
 {
     EXPECT_EQ(count(run(new_game_and_back, {"-nosound"}), "music"), 0);
+    EXPECT_EQ(count(run(new_game_and_back, {"-lang", "en", "-nosound"}), "music"), 0);  // the language aside
     EXPECT_GT(count(run(new_game_and_back, {"-nosound", "-x"}), "music"), 0);
     EXPECT_GT(count(run(new_game_and_back, {"-x"}), "music"), 0);
 }

@@ -9,21 +9,12 @@
 
 #include "world/en/messages.h"
 #include "world/en/tables.h"
+#include "world/messages.h"
 
 const std::vector<MessagePair>& message_pairs()
 {
-#define PAIR(n) {#n, ::n, en::n}
-    static const std::vector<MessagePair> pairs = {
-        PAIR(neni_nic), PAIR(vidis_tu), PAIR(nejde_prozk), PAIR(nejde_vzit), PAIR(nemuz_vzit), PAIR(neni_misto),
-        PAIR(nic_nemas), PAIR(vezmi), PAIR(poloz), PAIR(nevezmes), PAIR(neumim_pomoc1), PAIR(neumim_pomoc2),
-        PAIR(nejde_mluvit1), PAIR(nejde_mluvit2), PAIR(nejde_pouzit), PAIR(nepreskoc), PAIR(noobuv), PAIR(noplav),
-        PAIR(konec_cert), PAIR(konec_obr), PAIR(no_unif), PAIR(no_retiz), PAIR(no_mapa), PAIR(no_maska),
-        PAIR(no_pes), PAIR(yes_pes), PAIR(no_jed), PAIR(smrt_krysy), PAIR(no_pochod), PAIR(trollmost),
-        PAIR(nokriz), PAIR(dumzamceny), PAIR(nokutna), PAIR(nomovezamek), PAIR(kralnodrak), PAIR(nokun),
-        PAIR(nobrneni), PAIR(sieg1), PAIR(sieg2), PAIR(textend01), PAIR(textend02), PAIR(textend03),
-        PAIR(Autor), PAIR(movestrz), PAIR(movejezero), PAIR(movemost), PAIR(info_text), PAIR(info_popis),
-        PAIR(outro_nadpis), PAIR(outro_text),
-    };
+#define PAIR(n) {#n, cs::n, en::n},
+    static const std::vector<MessagePair> pairs = {KRALOVANKA_ZPRAVY(PAIR)};
 #undef PAIR
     return pairs;
 }

@@ -23,7 +23,7 @@ void prozkoum_pr()
     std::vector<Text> radky;
     for (int v : veci) radky.push_back(pouvec[v].nazev);
 
-    const int radek = vyber_fce("Prozkoumej", radky, Forma::veci);
+    const int radek = vyber_fce(slova().prozkoumej, radky, Forma::veci);
     if (radek < 0) return;
     const int x = veci[static_cast<size_t>(radek)];
     Vec& vec = pouvec[x];

@@ -36,7 +36,7 @@ void jdi_do()
     }
     if (radky.empty()) return;  // a place with no way out offers nothing, like the mountain top
 
-    const int radek = vyber_fce("Jdi", radky, Forma::mista);
+    const int radek = vyber_fce(slova().jdi, radky, Forma::mista);
     if (radek < 0) return;
     act_pos = sousede[static_cast<size_t>(radek)];
     if (konechrymove()) {

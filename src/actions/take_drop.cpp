@@ -55,7 +55,7 @@ void vezmi_pr()
         return;
     }
     const int n = pocet_plnych(veci.data(), static_cast<int>(veci.size()));
-    const int radek = vyber_fce("Vezmi", jmena(veci.data(), n), Forma::veci);
+    const int radek = vyber_fce(slova().vezmi, jmena(veci.data(), n), Forma::veci);
     if (radek < 0) return;
     const int x = veci[radek];
 
@@ -96,7 +96,7 @@ void poloz_pr()
         return;
     }
     const int n = pocet_plnych(predmety.data(), poc_predm);
-    const int radek = vyber_fce("Poloz", jmena(predmety.data(), n), Forma::veci);
+    const int radek = vyber_fce(slova().poloz, jmena(predmety.data(), n), Forma::veci);
     if (radek < 0) return;
     const int x = predmety[radek];
     predmety[radek] = 0;

@@ -129,7 +129,7 @@ void pouzij_pr()
     int n = 0;
     std::vector<Text> radky;
     while (n < poc_predm && predmety[n] != 0) radky.push_back(pouvec[predmety[n++]].nazev);
-    const int radek = vyber_fce("Pouzij", radky, Forma::veci);
+    const int radek = vyber_fce(slova().pouzij, radky, Forma::veci);
     if (radek < 0) return;
     const int vec = predmety[static_cast<size_t>(radek)];
 

@@ -132,7 +132,7 @@ bool check_size(int n, const DATAFILE::Object& o)
 {
     const auto* b = std::get_if<BITMAP>(&o);
     if (!b) return true;  // palettes and the font were checked while parsing
-    switch (n) {
+    switch (cesky_objekt(n)) {
     case obj_chyba_load: case obj_chyba_save: case obj_konec:
         if (b->w != 200 || b->h != 100) return fail("popup picture is not 200x100");
         return true;
@@ -223,7 +223,7 @@ bool read_directory(const uint8_t* bytes, size_t size, std::vector<Entry>& entri
     if (!r.take(sizeof dat_magic, magic) || std::memcmp(magic, dat_magic, sizeof dat_magic) != 0)
         return fail("not a KRALOVANKA datafile");
     if (!r.u16(version) || version != dat_version) return fail("unknown datafile version");
-    if (!r.u16(count) || count != pocet_objektu) return fail("datafile does not hold 11 objects");
+    if (!r.u16(count) || count != pocet_objektu) return fail("datafile does not hold " + std::to_string(pocet_objektu) + " objects");
     for (int n = 0; n < pocet_objektu; ++n) {
         uint32_t kind, reserved;
         Entry e{};

@@ -1,4 +1,4 @@
-// data.dat: the game's eleven resource objects, addressed by number, in a container of our
+// data.dat: the game's sixteen resource objects, addressed by number, in a container of our
 // own (docs/datafile.md). The loader checks every byte it relies on and refuses a damaged file.
 #pragma once
 
@@ -23,7 +23,33 @@ inline constexpr int obj_mys2 = 7;        // pointer sprite over a clickable pix
 inline constexpr int obj_hra = 8;         // 640x480 game screen background
 inline constexpr int obj_pruh = 9;        // title strip of the choice popup, 150x26 from the top-left
 inline constexpr int obj_pal_hra = 10;    // game palette
-inline constexpr int pocet_objektu = 11;
+// The English edition's pictures with words, each the size of its Czech one and shown in its place.
+inline constexpr int obj_chyba_load_en = 11;
+inline constexpr int obj_chyba_save_en = 12;
+inline constexpr int obj_titul_en = 13;
+inline constexpr int obj_konec_en = 14;
+inline constexpr int obj_hra_en = 15;
+inline constexpr int pocet_objektu = 16;
+
+// The Czech object an English one stands for (any other number is its own).
+constexpr int cesky_objekt(int n)
+{
+    switch (n) {
+    case obj_chyba_load_en: return obj_chyba_load;
+    case obj_chyba_save_en: return obj_chyba_save;
+    case obj_titul_en: return obj_titul;
+    case obj_konec_en: return obj_konec;
+    case obj_hra_en: return obj_hra;
+    default: return n;
+    }
+}
+// The English object that stands for Czech object n, or n itself where the editions share it.
+constexpr int anglicky_objekt(int n)
+{
+    for (int e = obj_chyba_load_en; e < pocet_objektu; ++e)
+        if (cesky_objekt(e) == n) return e;
+    return n;
+}
 
 enum class DatKind : uint8_t { bitmap = 1, palette = 2, font = 3 };
 
@@ -44,7 +70,7 @@ struct DATAFILE {
 };
 using DatafilePtr = std::unique_ptr<DATAFILE>;
 
-// Null when the file is missing, unreadable, damaged or truncated, or does not hold the eleven
+// Null when the file is missing, unreadable, damaged or truncated, or does not hold the sixteen
 // objects the game needs with their kinds and sizes.
 DatafilePtr load_datafile(const std::string& path);
 DatafilePtr load_datafile_memory(const uint8_t* bytes, size_t size);

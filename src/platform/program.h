@@ -11,6 +11,9 @@
 std::vector<std::string> program_arguments(int argc, char** argv);
 // An environment variable's value; none when it is not set.
 std::optional<std::string> environment(const char* name);
+// The language the system asks for ("cs_CZ.UTF-8", "en-GB"): the first entry of LANGUAGE's list that
+// is set, else LC_ALL, LC_MESSAGES, LANG, else (Windows) the user's locale; empty when nothing says.
+std::string system_language();
 // From here until the program ends, its console shows what it writes as UTF-8 (Windows' console
 // reads an old code page otherwise); its previous code page comes back at exit.
 void console_shows_utf8();

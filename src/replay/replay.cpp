@@ -2,6 +2,7 @@
 // printed. A command is taken only when the program polls for input.
 #include "replay/replay.h"
 
+#include <algorithm>
 #include <functional>
 #include <sstream>
 
@@ -24,9 +25,19 @@ public:
 
     int spust(std::vector<std::string> args)
     {
-        // Seeds before the first poll take effect before the program draws its first number.
+        // Seeds before the first poll take effect before the program draws its first number; the
+        // language there is the game's -lang, unless the replay's own arguments give one.
         seed_random(1);
-        while (dalsi_ < skript_.radky.size() && skript_.radky[dalsi_].prikaz == Prikaz::seed) zasej(skript_.radky[dalsi_++]);
+        const bool ma_jazyk = std::find(args.begin(), args.end(), "-lang") != args.end();
+        for (; dalsi_ < skript_.radky.size(); ++dalsi_) {
+            const Radek& r = skript_.radky[dalsi_];
+            if (r.prikaz == Prikaz::seed)
+                zasej(r);
+            else if (r.prikaz == Prikaz::language && !ma_jazyk)
+                args.insert(args.end(), {"-lang", r.text});
+            else if (r.prikaz != Prikaz::language)
+                break;
+        }
 
         select_backend(Backend::headless);
         set_trace_sink([this](const std::string& line) { pis(line); });
@@ -169,6 +180,7 @@ private:
             return opakuj_dal();
         case Prikaz::wait: cekej_do_ = clock_ms() + static_cast<uint64_t>(r.a); return true;
         case Prikaz::seed: zasej(r); return false;
+        case Prikaz::language: return false;  // taken at the start
         case Prikaz::set: set_setting(r.text, r.hodnota); return false;
         case Prikaz::shot:
             if (link_on_the_way(r.text)) selhani(r, "a link on the way to " + r.text);

@@ -54,7 +54,7 @@ std::string zbytek(std::istringstream& in)
 bool je_stisk(Prikaz p)
 {
     switch (p) {
-    case Prikaz::repeat: case Prikaz::wait: case Prikaz::seed: case Prikaz::shot:
+    case Prikaz::repeat: case Prikaz::wait: case Prikaz::seed: case Prikaz::language: case Prikaz::shot:
     case Prikaz::expect_screen: case Prikaz::expect_pos: case Prikaz::expect_ukony: case Prikaz::expect_carried:
     case Prikaz::expect_not_carried: case Prikaz::expect_worn: case Prikaz::expect_lies: case Prikaz::expect_text:
     case Prikaz::expect_said:     case Prikaz::expect_file: case Prikaz::expect_exit:
@@ -163,6 +163,10 @@ std::string rozeber(const std::string& line, Radek& r)
         if (r.prikaz == Prikaz::wait && !x.starts_with('-') && cislo(x, 0, nejdelsi_cekani, r.a) == Cislo::mimo)
             return "'wait' of more than a day (86400000 ms)";
         if (!v_rozsahu(x, 0, r.prikaz == Prikaz::wait ? nejdelsi_cekani : int64_t{UINT32_MAX}, r.a, "a number")) return proc;
+    } else if (slovo == "language") {
+        in >> r.text;
+        if (r.text != "cs" && r.text != "en") return "unknown language '" + ukazka(r.text) + "' (cs or en)";
+        r.prikaz = Prikaz::language;
     } else if (slovo == "set") {
         in >> r.text >> r.hodnota;
         if (r.hodnota.empty()) return chybi("SECTION.KEY and a value");
@@ -222,6 +226,7 @@ Skript precti_skript(const std::string& obsah)
     std::istringstream in(obsah.starts_with(bom) ? obsah.substr(bom.size()) : obsah);
     std::string line;
     int64_t cekani = 0, stisku = 0;
+    bool jen_zahlavi = true;  // nothing yet but seeds and the language, which the game starts with
     for (int n = 1; std::getline(in, line); ++n) {
         if (line.find('\0') != std::string::npos) {
             s.chyba = "line " + std::to_string(n) + ": a NUL byte";
@@ -242,6 +247,12 @@ Skript precti_skript(const std::string& obsah)
             s.radky.clear();
             return s;
         }
+        if (r.prikaz == Prikaz::language && !jen_zahlavi) {
+            s.chyba = "line " + std::to_string(n) + ": 'language' stands before every command but 'seed'";
+            s.radky.clear();
+            return s;
+        }
+        if (r.prikaz != Prikaz::language && r.prikaz != Prikaz::seed) jen_zahlavi = false;
         // What the whole script asks for, counted before anything runs.
         if (r.prikaz == Prikaz::wait) cekani += r.a;
         if (r.prikaz == Prikaz::repeat) stisku += r.a;

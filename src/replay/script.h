@@ -10,7 +10,7 @@
 enum class Prikaz {
     stisk,  // a press by its row's word (layout.h): go, title new, choose K, continue, ...
     key,    // a key by its SDL name: key Return, key Shift+Tab
-    click, repeat, wait, seed, set, shot,
+    click, repeat, wait, seed, language, set, shot,
     expect_screen, expect_pos, expect_ukony, expect_carried, expect_not_carried, expect_worn, expect_lies,
     expect_text, expect_said, expect_file, expect_missing, expect_exit,
 };
@@ -21,7 +21,8 @@ struct Radek {
     Prikaz prikaz{};
     Stisk stisk = Stisk::zadne;  // of a press
     int64_t a = 0, b = 0;  // numbers (64 bits on every system): coordinates, milliseconds, item, size, K of choose
-    std::string text;    // screen name, file name, substring, label, the source a seed is for, a setting's key
+    std::string text;    // screen name, file name, substring, label, the source a seed is for, a setting's key,
+                         // the language
     std::string hodnota; // the value a setting is given
     KeyPress klavesa;    // of a key
 };

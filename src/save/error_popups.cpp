@@ -6,10 +6,10 @@
 #include "format/datafile.h"
 
 namespace {
-void chyba(const Popup& p, int obrazek)
+void chyba(const Popup& p, int cislo)
 {
     rest(200);
-    auto pod = ukaz_popup(p, data->bitmap(obrazek));
+    auto pod = ukaz_popup(p, obrazek(cislo));
     cekej_na_stisk(Cekani::chyba);
     schovej_popup(p, pod.get());  // which frees the pointer again
 }

@@ -19,14 +19,15 @@ std::optional<UlozenaHra> vybrana;
 std::string radek(Text ktera, const UlozenaHra& b)
 {
     const int n = b[10] + 256 * b[11];
-    const Text slovo = n == 1 ? " úkon"_w : n >= 2 && n <= 4 ? " úkony"_w : " úkonů"_w;
-    return std::string(ktera) + kde_stoji[b[1]] + ", " + std::to_string(n) + slovo;
+    const Slova& s = slova();
+    const Text slovo = s.ukony[n == 1 ? 0 : n >= 2 && n <= 4 ? 1 : 2];
+    return std::string(ktera) + (*s.kde_stoji)[b[1]] + ", " + std::to_string(n) + slovo;
 }
 }  // namespace
 
 std::string radek_nahravani(bool rozehrana, const UlozenaHra& b)
 {
-    return radek(rozehrana ? "Rozehraná: "_w : "Uložená: "_w, b);
+    return radek(rozehrana ? slova().rozehrana : slova().ulozena, b);
 }
 
 Nahrani vyber_hru(bool ze_hry)
@@ -37,7 +38,7 @@ Nahrani vyber_hru(bool ze_hry)
     if (ze_hry && !je_u) return Nahrani::nelze;
     if (je_r && je_u) {
         const std::string radky[] = {radek_nahravani(true, r), radek_nahravani(false, u)};
-        const int radek = vyber_fce("Nahrat", {radky[0].c_str(), radky[1].c_str()}, Forma::hry);
+        const int radek = vyber_fce(slova().nahrat, {radky[0].c_str(), radky[1].c_str()}, Forma::hry);
         if (radek < 0) return Nahrani::zavreno;
         vybrana = radek == 0 ? r : u;
     } else if (je_r || je_u) {

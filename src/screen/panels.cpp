@@ -16,7 +16,7 @@ std::string veta_o_vecech(const std::array<int32_t, 5>& veci)
     if (pocet == 0) return neni_nic;
     std::string s = vidis_tu;
     for (int i = 0; i < pocet; ++i) {
-        if (i > 0) s += i == pocet - 1 ? " a " : ", ";
+        if (i > 0) s += i == pocet - 1 ? slova().spojka : ", ";
         s += pouvec[veci[i]].nazev;
     }
     return s + ".";

@@ -10,7 +10,7 @@ void konec_fce()
 {
     const Popup& p = popup_konec;
     rest(200);
-    auto pod = ukaz_popup(p, data->bitmap(obj_konec));
+    auto pod = ukaz_popup(p, obrazek(obj_konec));
     if (cekej_na_stisk(Cekani::konec) == Stisk::ano) {
         is_konec = -1;  // the popup stays until the game's fade-out
         uvolni_mys();

@@ -10,10 +10,10 @@ void nacti_sipky()
     blit(data->bitmap(obj_mys2), mouse_bitm2, 0, 0, 0, 0, 16, 16);
 }
 
-void ukaz_pozadi(int obrazek, int paleta)
+void ukaz_pozadi(int cislo, int paleta)
 {
     set_palette(black_palette);
-    blit(data->bitmap(obrazek), memory_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    blit(obrazek(cislo), memory_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     blit(memory_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     fade_in(*data->palette(paleta), 1);
     nacti_sipky();

@@ -16,6 +16,8 @@ int32_t mouse_is_click = 0;
 
 const FONT* font2() { return data->font(obj_font); }
 
+const BITMAP* obrazek(int n) { return data->bitmap(jazyk() == Jazyk::en ? anglicky_objekt(n) : n); }
+
 namespace {
 const char* obrazovka = "";
 uint64_t postaveno = 0;

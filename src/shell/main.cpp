@@ -1,5 +1,7 @@
 // The program: start-up in its order, the title menu, and the shutdown with its banner.
 #include <cstring>
+#include <string>
+#include <vector>
 
 #include "platform/music.h"
 #include "platform/paths.h"
@@ -9,6 +11,7 @@
 #include "platform/trace.h"
 #include "rovadedu.h"
 #include "format/datafile.h"
+#include "shell/language.h"
 #include "shell/shell.h"
 #include "shell/title.h"
 #include "shell/read_aloud.h"
@@ -21,7 +24,14 @@ bool zvuk = false;  // the sound system is up and must be shut down
 
 void nacti_hudbu(int argc, char** argv)
 {
-    if (argc == 2 && std::strcmp(argv[1], "-nosound") == 0) {
+    // "-nosound" alone silences the game; the language's pair beside it does not count.
+    std::vector<std::string> ostatni;
+    for (int i = 1; i < argc; ++i)
+        if (std::strcmp(argv[i], "-lang") == 0 && i + 1 < argc)
+            ++i;
+        else
+            ostatni.emplace_back(argv[i]);
+    if (ostatni.size() == 1 && ostatni[0] == "-nosound") {
         is_soundcard = 0;
         return;
     }
@@ -59,24 +69,26 @@ void uvolni_hudbu()
     is_soundcard = 0;
 }
 
-void start()
+void start(int argc, char** argv)
 {
     is_konec1 = is_load = is_game = mouse_is_click = 0;
+    nastav_jazyk(jazyk_spusteni(argc, argv));  // the settings are not read yet: for the first message
     allegro_init();
     install_keyboard();
     install_timer();
-    if (install_mouse() == -1) exitus("Nelze najit mys.");
+    if (install_mouse() == -1) exitus(slova().nelze_mys);
     find_game_files();
     load_settings();
+    nastav_jazyk(jazyk_spusteni(argc, argv));
     datafile = load_datafile(data_path("data.dat"));
     // The second line says why, for a bug report: missing, not a file, or damaged where.
-    if (!datafile) exitus(("Nemohu nahrat soubor data.dat.\n" + datafile_error()).c_str());
+    if (!datafile) exitus((std::string(slova().nelze_data) + "\n" + datafile_error()).c_str());
     data = datafile.get();
 }
 
 void start_grafiky()
 {
-    if (set_gfx_mode_640x480() != 0) exitus("Nemohu nastavit videmod 640x480, 256 barev.");
+    if (set_gfx_mode_640x480() != 0) exitus(slova().nelze_videomod);
     // The watcher runs on the main thread here, so nothing has to be locked in memory for it.
     bitm1 = create_bitmap(16, 16);
     bitm2 = create_bitmap(16, 16);
@@ -116,11 +128,7 @@ void uklid()
 
 void banner()
 {
-    console_write("     KRALOVANKA v.1.0\n\r"
-                  "Pohadkova adventura o synovi drevorubce, drakovi a princezne.\n\r"
-                  "----------------------------\n\r"
-                  "Chybu hlaste v seznamu ukolu projektu KRALOVANKA, s popisem, co jste delali,\n\r"
-                  "nejlepe se skriptem pro kralovanka-replay, ktery ji zopakuje.");
+    console_write(slova().banner);
 }
 }  // namespace
 
@@ -138,7 +146,7 @@ int kralovanka_main(int argc, char** argv)
     int status = 0;
     try {
         try {
-            start();
+            start(argc, argv);
             zacni_predcitat(argc, argv);
             nacti_hudbu(argc, argv);
             start_grafiky();

@@ -4,10 +4,12 @@
 
 #include "rovadedu.h"
 #include "shell/focus.h"
+#include "shell/popup_words.h"
 
 BitmapPtr ukaz_popup(const Popup& p, const BITMAP* obrazek)
 {
-    otevren_popup(std::string(p.nadpis) + ": " + std::string(p.zprava));
+    const SlovaPopupu s = slova_popupu(p, jazyk());
+    otevren_popup(s.nadpis + ": " + s.zprava);
     scare_mouse();
     auto pod = create_bitmap(popup_w, popup_h);
     blit(screen, pod.get(), p.x, p.y, 0, 0, popup_w, popup_h);

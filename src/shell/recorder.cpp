@@ -144,6 +144,8 @@ bool zacni_nahravat(const std::filesystem::path& cesta, uint32_t seed_hra, uint3
         s += "\n";
     }
     s += "seed game " + std::to_string(seed_hra) + "\nseed title " + std::to_string(seed_titul) + "\n";
+    // The language the session speaks, whatever chose it, so that it replays in it on any system.
+    s += std::string("language ") + (jazyk() == Jazyk::en ? "en" : "cs") + "\n";
     // The player's settings, where they are not the defaults: the text speed changes how long a
     // session takes, and so when the music changes.
     for (const auto& [key, value] : changed_settings()) s += "set " + key + " " + value + "\n";

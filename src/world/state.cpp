@@ -1,6 +1,7 @@
 // The working tables and the player's state, and data_init, which puts them into a new game.
 // Everything starts at zero; no game code reads them before the first data_init.
 #include "rovadedu.h"
+#include "world/en/tables.h"
 #include "world/rules.h"
 
 std::array<Pozice, pocet_pozic> pozice{};
@@ -31,8 +32,10 @@ void data_init()
     kun = 0;
     ukony = 0;
 
-    for (int i = 0; i < pocet_veci; ++i) pouvec[i] = pouvec1[i];
-    for (int i = 0; i < pocet_pozic; ++i) pozice[i] = pozice1[i];
+    // The edition's tables: the same map and numbers, its own words.
+    const bool anglicky = jazyk() == Jazyk::en;
+    pouvec = anglicky ? pouvec1_en : pouvec1;
+    pozice = anglicky ? pozice1_en : pozice1;
     // The game loop's own flags (is_konec, old_ukony, is_game, glob1, glob2, is_load, is_konec1, ypos)
     // are the caller's business and stay as they are.
 }

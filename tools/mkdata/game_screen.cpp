@@ -6,6 +6,7 @@
 #include "layout.h"
 #include "paint.h"
 #include "pictures.h"
+#include "words.h"
 
 namespace {
 
@@ -101,7 +102,7 @@ void crown(BITMAP& b, int cx, int y)
 
 }  // namespace
 
-BITMAP draw_game_screen(const Fonts& f)
+BITMAP draw_game_screen(const Fonts& f, Jazyk j)
 {
     BITMAP b = blank(SCREEN_W, SCREEN_H);
     stone_background(b);
@@ -120,7 +121,7 @@ BITMAP draw_game_screen(const Fonts& f)
     shelf(b, {panel_mista.x1 - 6, spodni_ty1 - 8, panel_mista.x2 + 6, spodni_ty2 + 8});
     using enum Stisk;
     for (const Tlacitko& t : tlacitka)
-        if (t.kde == Cekani::hra) button(b, f.game, t.obrazek, utf8_to_cp1250(t.popisek).c_str());
+        if (t.kde == Cekani::hra) button(b, f.game, t.obrazek, label(t, j).c_str());
     const Obdelnik &tl_mluv = tlacitko(mluv).obrazek, &tl_pomoc = tlacitko(pomoc).obrazek;
     const Obdelnik &tl_nahrat = tlacitko(nahrat).obrazek, &tl_ulozit = tlacitko(ulozit).obrazek,
                    &tl_konec = tlacitko(konec).obrazek;
@@ -132,8 +133,8 @@ BITMAP draw_game_screen(const Fonts& f)
 
     // Headings of the right-hand column and its emblem.
     gold_lettering(b, f.serif_bold, 16, "KRALOVANKA", 572, 14);  // 16 px keeps the last A off the edge
-    text_centre(b, f.game, "Máš u sebe:"_w, 572, 68, r_gold[14], c_outline);
+    text_centre(b, f.game, words(j).mas_u_sebe, 572, 68, r_gold[14], c_outline);
     crown(b, 572, 420);
-    text(b, f.game, "Úkony:"_w, pocitadlo.x1 - 10 - text_length(&f.game, "Úkony:"_w), 446, r_gold[14], c_outline);
+    text(b, f.game, words(j).ukony, pocitadlo.x1 - 10 - text_length(&f.game, words(j).ukony), 446, r_gold[14], c_outline);
     return b;
 }

@@ -48,14 +48,17 @@ int main(int argc, char** argv)
 
         DATAFILE d;
         d.objects.resize(pocet_objektu);
-        d.objects[obj_chyba_load] = draw_error_popup(fonts, true);
-        d.objects[obj_chyba_save] = draw_error_popup(fonts, false);
-        d.objects[obj_titul] = draw_title(fonts);
+        for (const Jazyk j : {Jazyk::cs, Jazyk::en}) {
+            auto cislo = [j](int n) { return j == Jazyk::en ? anglicky_objekt(n) : n; };
+            d.objects[cislo(obj_chyba_load)] = draw_error_popup(fonts, true, j);
+            d.objects[cislo(obj_chyba_save)] = draw_error_popup(fonts, false, j);
+            d.objects[cislo(obj_titul)] = draw_title(fonts, j);
+            d.objects[cislo(obj_konec)] = draw_quit_popup(fonts, j);
+            d.objects[cislo(obj_hra)] = draw_game_screen(fonts, j);
+        }
         d.objects[obj_pal_titul] = pal;
-        d.objects[obj_konec] = draw_quit_popup(fonts);
         d.objects[obj_mys1] = draw_pointer(false);
         d.objects[obj_mys2] = draw_pointer(true);
-        d.objects[obj_hra] = draw_game_screen(fonts);
         d.objects[obj_pruh] = draw_title_strip();
         d.objects[obj_pal_hra] = pal;
         d.objects[obj_font] = std::move(font);
@@ -66,7 +69,7 @@ int main(int argc, char** argv)
         if (!png_dir.empty())
             for (int n = 0; n < pocet_objektu; ++n)
                 if (const BITMAP* b = d.bitmap(n)) {
-                    const PALETTE& p = *d.palette(n == obj_titul ? obj_pal_titul : obj_pal_hra);
+                    const PALETTE& p = *d.palette(cesky_objekt(n) == obj_titul ? obj_pal_titul : obj_pal_hra);
                     std::string path = png_dir + "/" + std::to_string(n) + ".png";
                     if (!save_png(path, *b, p)) throw std::runtime_error("cannot write " + path);
                 }

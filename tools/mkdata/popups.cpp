@@ -4,6 +4,8 @@
 #include "layout.h"
 #include "paint.h"
 #include "pictures.h"
+#include "words.h"
+#include "shell/popup_words.h"
 
 namespace {
 
@@ -54,20 +56,22 @@ void popup_button(BITMAP& b, const FONT& f, int px, int py, const Obdelnik& a, c
 
 }  // namespace
 
-BITMAP draw_quit_popup(const Fonts& f)
+BITMAP draw_quit_popup(const Fonts& f, Jazyk j)
 {
-    BITMAP b = popup(f.game, utf8_to_cp1250(popup_konec.nadpis).c_str(), utf8_to_cp1250(popup_konec.zprava).c_str());
+    const SlovaPopupu s = slova_popupu(popup_konec, j);
+    BITMAP b = popup(f.game, utf8_to_cp1250(s.nadpis).c_str(), utf8_to_cp1250(s.zprava).c_str());
     for (const Tlacitko& t : tlacitka)
         if (t.kde == Cekani::konec)
-            popup_button(b, f.game, popup_konec.x, popup_konec.y, t.obrazek, utf8_to_cp1250(t.popisek).c_str());
+            popup_button(b, f.game, popup_konec.x, popup_konec.y, t.obrazek, label(t, j).c_str());
     return b;
 }
 
-BITMAP draw_error_popup(const Fonts& f, bool load)
+BITMAP draw_error_popup(const Fonts& f, bool load, Jazyk j)
 {
     const Popup& p = load ? popup_chyba_load : popup_chyba_save;
-    BITMAP b = popup(f.game, utf8_to_cp1250(p.nadpis).c_str(), utf8_to_cp1250(p.zprava).c_str());
-    const std::string zpet = utf8_to_cp1250(tlacitko(Stisk::zpet).popisek);
+    const SlovaPopupu s = slova_popupu(p, j);
+    BITMAP b = popup(f.game, utf8_to_cp1250(s.nadpis).c_str(), utf8_to_cp1250(s.zprava).c_str());
+    const std::string zpet = label(tlacitko(Stisk::zpet), j);
     popup_button(b, f.game, p.x, p.y, load ? chyba_load_tl : chyba_save_tl, zpet.c_str());
     return b;
 }

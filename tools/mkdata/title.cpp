@@ -7,6 +7,7 @@
 #include "layout.h"
 #include "paint.h"
 #include "pictures.h"
+#include "words.h"
 
 namespace {
 
@@ -334,16 +335,16 @@ BITMAP draw_title_scene()
     return b;
 }
 
-BITMAP draw_title(const Fonts& f)
+BITMAP draw_title(const Fonts& f, Jazyk j)
 {
     BITMAP b = draw_title_scene();
     gold_lettering(b, f.serif_bold, 60, "KRALOVANKA", 320, 20);
-    text_centre(b, f.game, "Pohádka o drakovi, princezně a půlce království"_w, 320, 84, r_gold[14], c_outline);
+    text_centre(b, f.game, words(j).pruh, 320, 84, r_gold[14], c_outline);
 
     using enum Stisk;
     plaque(b, {titul_x1 - 18, tlacitko(titul_nova).obrazek.y1 - 16, titul_x2 + 18, tlacitko(titul_konec).obrazek.y2 + 16});
     for (const Tlacitko& t : tlacitka)
-        if (t.kde == Cekani::titul) button(b, f.game, t.obrazek, utf8_to_cp1250(t.popisek).c_str());
+        if (t.kde == Cekani::titul) button(b, f.game, t.obrazek, label(t, j).c_str());
     text(b, f.game, "v.1.0"_w, 596, 458, r_gold[9], c_outline);
     return b;
 }

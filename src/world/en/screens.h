@@ -36,6 +36,7 @@ inline constexpr Text vyber_vezmi = "Take"_w;
 inline constexpr Text vyber_poloz = "Drop"_w;
 inline constexpr Text vyber_prozkoumej = "Examine"_w;
 inline constexpr Text vyber_pouzij = "Use"_w;
+inline constexpr Text vyber_nahrat = "Load"_w;
 
 // ---- The quit question and the save's error popups -------------------------------------------------
 

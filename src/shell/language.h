@@ -1,0 +1,16 @@
+// Which edition a start of the game speaks.
+#pragma once
+
+#include <string>
+#include <vector>
+
+#include "platform/settings.h"
+#include "rovadedu.h"
+
+// "-lang cs" or "-lang en" among the arguments wins; else the settings' language, unless it is auto;
+// else the system's: Czech for cs and sk ("cs_CZ.UTF-8", "sk-SK"), English for any other, and Czech
+// when the system says nothing at all.
+Jazyk zvol_jazyk(const std::vector<std::string>& args, Language nastaveni, const std::string& system);
+// The same for this start: its arguments, settings.ini as loaded, and the system's language where a
+// window plays (a replay plays the same on every system, so it does not ask).
+Jazyk jazyk_spusteni(int argc, char** argv);
