@@ -1,8 +1,10 @@
 #!/usr/bin/env bash
 # Runs one replay script in a fresh folder holding the game's files, as a player's working folder.
-# Usage: run_replay.sh REPLAY GAME_DIR SCRIPT
+# Usage: run_replay.sh REPLAY GAME_DIR SCRIPT [en]
+# With en the game plays the English edition to the same states: the script's choices lose their
+# Czech labels and its Czech texts are not looked for.
 set -euo pipefail
-replay=$1 game=$2 script=$3
+replay=$1 game=$2 script=$3 language=${4:-}
 work=$(mktemp -d)
 trap 'rm -rf "$work"' EXIT
 for f in data.dat intro.mod music1.mod music2.mod music3.mod music4.mod; do
@@ -14,6 +16,10 @@ done
 args=$(sed -n 's/^#args //p' "$script")
 for f in $(sed -n 's/^#remove //p' "$script"); do rm -f "$work/$f"; done
 for f in $(sed -n 's/^#damaged //p' "$script"); do head -c 768 /dev/zero | tr '\0' '\377' >"$work/$f"; done
+if [[ $language == en ]]; then
+  sed -e 's/^\(choose [0-9]*\) .*/\1/' -e '/^expect text/d' "$script" >"$work/english.replay"
+  script=$work/english.replay args="$args -lang en"
+fi
 cd "$work"
 # shellcheck disable=SC2086
 exec "$replay" "$script" $args

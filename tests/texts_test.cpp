@@ -229,18 +229,20 @@ TEST(TextsPresent, LengthsAreAboutWhatTheyShouldBe)
     EXPECT_EQ(wrong, "");
 }
 
-// The load popup's rows (Czech only, as the game shows them), the kept game's and the save's, with every
-// place and the largest count: inside the 400-pixel frame, and every word in the dictionary.
-TEST(TextsLoadRows, FitThePopupForEveryPlaceAndAreSpelled)
+// The load popup's rows of both editions, the kept game's and the save's, with every place and the
+// largest count: inside the 400-pixel frame, and every word in the edition's dictionary.
+TEST_P(Texts, LoadRowsFitThePopupForEveryPlaceAndAreSpelled)
 {
     DatafilePtr df = load_datafile(GAME_DIR "/data.dat");
     ASSERT_TRUE(df) << datafile_error();
     const FONT* font = df->font(obj_font);
+    nastav_jazyk(GetParam() == "cs" ? Jazyk::cs : Jazyk::en);
     std::string too_wide;
     std::vector<std::string> lines;
     UlozenaHra b{};
     for (int p = 1; p < pocet_pozic; ++p) {
-        if (kde_stoji[p] == nullptr || *kde_stoji[p] == 0) too_wide += "location " + std::to_string(p) + " has no name\n";
+        if (const Text t = (*slova().kde_stoji)[p]; t == nullptr || *t == 0)
+            too_wide += "location " + std::to_string(p) + " has no name\n";
         b[1] = static_cast<uint8_t>(p);
         for (int n : {1, 2, 5, 65535})
             for (bool kept : {true, false}) {
@@ -252,8 +254,9 @@ TEST(TextsLoadRows, FitThePopupForEveryPlaceAndAreSpelled)
                 if (p == 1 || n == 65535) lines.push_back(utf8(row.c_str()));
             }
     }
+    nastav_jazyk(Jazyk::cs);
     EXPECT_EQ(too_wide, "");
     std::string list;
-    for (const auto& w : unknown_words(edition("cs"), lines)) list += w + " ";
+    for (const auto& w : unknown_words(edition(GetParam()), lines)) list += w + " ";
     EXPECT_EQ(list, "") << "unknown words";
 }

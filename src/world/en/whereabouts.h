@@ -15,7 +15,7 @@ inline constexpr std::array<Text, pocet_pozic> kde_stoji = {{
     "before the family cottage"_w,
     "behind the family cottage"_w,
     "in the cowshed"_w,              // 5
-    "in the meadow behind the cottage"_w,
+    "in the back meadow"_w,
     "with Father in the wood"_w,
     "at the crossroads"_w,
     "at the edge of the gorge"_w,
