@@ -12,6 +12,7 @@
 #include "child.h"
 #include "game_fixture.h"
 #include "platform/settings.h"
+#include "shell/language.h"
 #include "shell/recorder.h"
 #include "replay/replay.h"
 
@@ -182,6 +183,8 @@ TEST(Recorder, EveryTestScriptRecordsAScriptThatReplaysToTheSameEnd)
         {
             ScratchFolder folder{"recorder-play"};
             for (const auto& f : removed) fs::remove(f);
+            // As the window game does: the language is chosen before the recording starts, which writes it.
+            nastav_jazyk(zvol_jazyk(args, settings().lang, ""));
             ASSERT_TRUE(zacni_nahravat(fs::current_path() / "session.replay", 1, 1 ^ 0x5EEDu, args));
             std::ostringstream out, err;
             ASSERT_EQ(prehraj(script, args, out, err), 0) << out.str() << err.str();
