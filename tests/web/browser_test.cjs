@@ -10,7 +10,8 @@
 //   inside a 320 px page, the fullscreen control seen and reached by a tap;
 // - offline: once loaded, the page plays without the server, and a new version on the server is
 //   what the start after the next one opens;
-// - a browser without IndexedDB: a save there is a failed one.
+// - a browser without IndexedDB: a save there is a failed one;
+// - ?lang=en: the page and the game in English (the browser itself asks for Czech).
 // Usage: node browser_test.cjs SITE_DIR REFERENCE_DIR OUT_DIR
 "use strict";
 const fs = require("fs");
@@ -387,6 +388,21 @@ async function saveWithoutIndexedDB(browser, problems) {
   await context.close();
 }
 
+// ?lang=en wins over the browser's language: the page's words and the game's pictures are English.
+async function speaksEnglish(browser, problems) {
+  const page = await newPage(browser.defaultBrowserContext(), problems);
+  await page.goto(site.url + "?lang=en", { waitUntil: "load" });
+  await page.waitForSelector("#play:not([hidden])", { timeout: 30000 });
+  const words = await page.evaluate(() => ({ lang: document.documentElement.lang, play: document.getElementById("play").textContent }));
+  if (words.lang !== "en" || words.play !== "Play") throw new Error("the English page says " + JSON.stringify(words));
+  await startGame(page);
+  await expectPicture(page, "title_en.png", [[0, 0]], "title_en");
+  await click(page, 320, 268);
+  await expectPicture(page, "new_game_en.png", [[320, 268]], "new_game_en");
+  console.log("ok: ?lang=en shows the page and plays the game in English");
+  await page.close();
+}
+
 async function main() {
   fs.mkdirSync(outDir, { recursive: true });
   site = await serveSite(path.resolve(siteDir));
@@ -396,7 +412,7 @@ async function main() {
     // PARTS=name,name runs only those.
     const only = (process.env.PARTS || "").split(",").filter(Boolean);
     for (const part of [playTheGame, loadingTellsTheTruth, failedFilesSaySo, fitsEveryScreen, playsOffline,
-      saveWithoutIndexedDB]) {
+      saveWithoutIndexedDB, speaksEnglish]) {
       if (only.length && !only.includes(part.name)) continue;
       try {
         await part(browser, problems);

@@ -17,7 +17,8 @@ function chromiumPath() {
 
 async function launch(viewport) {
   const profile = fs.mkdtempSync(path.join(os.tmpdir(), "kralovanka-chromium-"));
-  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run",
+  // The page and the game follow the browser's language: the pictures compared are the Czech ones.
+  const args = ["--headless", "--disable-gpu", "--disable-quic", "--no-first-run", "--lang=cs", "--accept-lang=cs",
     "--disable-background-networking", "--disable-component-update", "--disable-sync",
     `--user-data-dir=${profile}`, `--window-size=${viewport.width},${viewport.height}`];
   if (process.getuid?.() === 0) args.push("--no-sandbox");

@@ -14,14 +14,15 @@ for f in data.dat intro.mod music1.mod music2.mod music3.mod music4.mod; do
   ln -s "$game/$f" "$work/reference/$f"
   ln -s "$game/$f" "$work/touch/$f"
 done
-# Plays SCRIPT in FOLDER, which keeps its shots.
+# Plays SCRIPT in FOLDER, which keeps its shots, with the game's further ARGS.
 play() {
-  (cd "$work/$1" && "$replay" "$here/$2" -nosound >"$work/replay.log") || {
+  (cd "$work/$1" && "$replay" "$here/$2" -nosound "${@:3}" >"$work/replay.log") || {
     cat "$work/replay.log"
     exit 1
   }
 }
 play reference browser.replay
+play reference browser_en.replay -lang en
 # A folder where the save should go makes the save fail.
 rm -f "$work/reference/save.ulo"
 mkdir "$work/reference/save.ulo"

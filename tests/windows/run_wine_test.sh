@@ -33,6 +33,7 @@ wineboot -i >/dev/null 2>&1
 wineserver -w
 unzip -q "$zip" -d "$work/unpacked"
 [[ -f $work/unpacked/kralovanka/README.txt ]] || fail "the zip has no kralovanka/README.txt"
+[[ -f $work/unpacked/kralovanka/README.en.txt ]] || fail "the zip has no kralovanka/README.en.txt"
 
 # The resources, read back from each .exe: every size of the icon the native build drew, the version
 # of the project, and a manifest that Windows can parse and that makes the program DPI aware.
@@ -54,7 +55,8 @@ for program in kralovanka kralovanka-replay; do
   for pair in ProductName=KRALOVANKA OriginalFilename=$program.exe FileVersion=$version ProductVersion=$version; do
     grep -qxF "$pair" <<<"$strings" || fail "$program.exe's version information lacks $pair"
   done
-  grep -q "^FileDescription=KRALOVANKA" <<<"$strings" || fail "$program.exe's version information has no description"
+  [[ $(grep -c "^FileDescription=KRALOVANKA" <<<"$strings") == 2 ]] ||
+    fail "$program.exe's version information has not its Czech and its English description"
   wrestool -x --raw -t24 -n1 "$exe" >"$work/$program.manifest" 2>/dev/null || true
   python3 - "$work/$program.manifest" 2>/dev/null <<'PY' || fail "$program.exe: no manifest that makes it DPI aware"
 import sys, xml.etree.ElementTree as tree

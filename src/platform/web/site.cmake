@@ -15,6 +15,10 @@ endforeach()
 list(JOIN sizes ", " sizes)
 file(READ ${PAGE_DIR}/index.html page)
 string(REPLACE "@SITE_FILE_SIZES@" "{ ${sizes} }" page "${page}")
+# The page's English, from the texts the tests spell-check.
+file(READ ${PAGE_DIR}/texts.en.json english)
+string(STRIP "${english}" english)
+string(REPLACE "@SITE_TEXTS_EN@" "${english}" page "${page}")
 file(WRITE ${SITE_DIR}/index.html "${page}")
 
 set(kept index.html kralovanka.js kralovanka.wasm kralovanka.data kralovanka.png kralovanka-256.png

@@ -14,8 +14,10 @@ configure_file(${CMAKE_CURRENT_LIST_DIR}/kralovanka.manifest ${MANIFEST} @ONLY)
 foreach(PROGRAM kralovanka kralovanka-replay)
   if(PROGRAM STREQUAL kralovanka)
     set(DESCRIPTION "KRALOVANKA, pohádková adventura")
+    set(DESCRIPTION_EN "KRALOVANKA, a fairy-tale adventure")
   else()
     set(DESCRIPTION "KRALOVANKA podle skriptu, bez okna (pro hlášení chyb)")
+    set(DESCRIPTION_EN "KRALOVANKA from a script, without a window (for bug reports)")
   endif()
   configure_file(${CMAKE_CURRENT_LIST_DIR}/program.rc.in ${CMAKE_BINARY_DIR}/${PROGRAM}.rc @ONLY)
   target_sources(${PROGRAM} PRIVATE ${CMAKE_BINARY_DIR}/${PROGRAM}.rc)
@@ -24,6 +26,7 @@ endforeach()
 
 # Windows' own line ends, for Notepad.
 configure_file(${CMAKE_CURRENT_LIST_DIR}/README.txt ${CMAKE_BINARY_DIR}/README.txt @ONLY NEWLINE_STYLE CRLF)
+configure_file(${CMAKE_CURRENT_LIST_DIR}/README.en.txt ${CMAKE_BINARY_DIR}/README.en.txt @ONLY NEWLINE_STYLE CRLF)
 set(PACKAGE_DIR ${CMAKE_BINARY_DIR}/kralovanka)
 set(ZIP ${CMAKE_BINARY_DIR}/kralovanka-windows.zip)
 set(packed)
@@ -34,10 +37,10 @@ add_custom_command(OUTPUT ${ZIP}
   COMMAND ${CMAKE_COMMAND} -E rm -rf ${PACKAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E make_directory ${PACKAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E copy $<TARGET_FILE:kralovanka> $<TARGET_FILE:kralovanka-replay> ${packed}
-          ${CMAKE_BINARY_DIR}/README.txt ${PACKAGE_DIR}
+          ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/README.en.txt ${PACKAGE_DIR}
   COMMAND ${CMAKE_COMMAND} -E rm -f ${ZIP}
   COMMAND ${CMAKE_COMMAND} -E tar cf ${ZIP} --format=zip kralovanka
-  DEPENDS kralovanka kralovanka-replay ${packed} ${CMAKE_BINARY_DIR}/README.txt
+  DEPENDS kralovanka kralovanka-replay ${packed} ${CMAKE_BINARY_DIR}/README.txt ${CMAKE_BINARY_DIR}/README.en.txt
   WORKING_DIRECTORY ${CMAKE_BINARY_DIR}
   COMMENT "Packing kralovanka-windows.zip"
   VERBATIM)
