@@ -12,6 +12,7 @@
 #include <string>
 
 #include "format/cp1250.h"
+#include "mkdata/words.h"
 #include "layout.h"
 #include "rovadedu.h"
 #include "format/datafile.h"
@@ -70,6 +71,10 @@ BITMAP with_popup(int background, int popup, const Popup& where)
     return s;
 }
 
+// A picture with words as each edition shows it: the Czech object, or the English one in its place.
+int vydani(int n, Jazyk j) { return j == Jazyk::en ? anglicky_objekt(n) : n; }
+constexpr Jazyk obe_vydani[] = {Jazyk::cs, Jazyk::en};
+
 double distance(RGB a, RGB b) { return std::hypot(a.r - b.r, a.g - b.g, a.b - b.b); }
 double luminance(RGB c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 
@@ -78,49 +83,55 @@ double luminance(RGB c) { return 0.299 * c.r + 0.587 * c.g + 0.114 * c.b; }
 TEST(Pictures, TitleHitMap)
 {
     auto t = [](Stisk v) { return static_cast<int>(v); };
-    check_hit_map(*dat().bitmap(obj_titul), {0, 0, 639, 479},
-                  {{"Nová hra", obr(Stisk::titul_nova), t(Stisk::titul_nova)},
-                   {"Nahrát hru", obr(Stisk::titul_nahrat), t(Stisk::titul_nahrat)},
-                   {"Informace", obr(Stisk::titul_info), t(Stisk::titul_info)},
-                   {"Konec", obr(Stisk::titul_konec), t(Stisk::titul_konec)}},
-                  [&](int, int y) { return t(stisk_pod(Cekani::titul, 0, y)); });
+    for (const Jazyk j : obe_vydani)
+        check_hit_map(*dat().bitmap(vydani(obj_titul, j)), {0, 0, 639, 479},
+                      {{"Nová hra", obr(Stisk::titul_nova), t(Stisk::titul_nova)},
+                       {"Nahrát hru", obr(Stisk::titul_nahrat), t(Stisk::titul_nahrat)},
+                       {"Informace", obr(Stisk::titul_info), t(Stisk::titul_info)},
+                       {"Konec", obr(Stisk::titul_konec), t(Stisk::titul_konec)}},
+                      [&](int, int y) { return t(stisk_pod(Cekani::titul, 0, y)); });
 }
 
 TEST(Pictures, GameScreenHitMap)
 {
     auto t = [](Stisk v) { return static_cast<int>(v); };
     using H = Stisk;
-    check_hit_map(*dat().bitmap(obj_hra), {0, 0, 639, 479},
-                  {{"Jdi", obr(H::jdi), t(H::jdi)},
-                   {"Vezmi", obr(H::vezmi), t(H::vezmi)},
-                   {"Polož", obr(H::poloz), t(H::poloz)},
-                   {"Prozkoumej", obr(H::prozkoumej), t(H::prozkoumej)},
-                   {"Použij", obr(H::pouzij), t(H::pouzij)},
-                   {"Mluv", obr(H::mluv), t(H::mluv)},
-                   {"Pomoc", obr(H::pomoc), t(H::pomoc)},
-                   {"Nahrát", obr(H::nahrat), t(H::nahrat)},
-                   {"Uložit", obr(H::ulozit), t(H::ulozit)},
-                   {"Konec", obr(H::konec), t(H::konec)}},
-                  [&](int x, int y) { return t(stisk_pod(Cekani::hra, x, y)); });
+    for (const Jazyk j : obe_vydani)
+        check_hit_map(*dat().bitmap(vydani(obj_hra, j)), {0, 0, 639, 479},
+                      {{"Jdi", obr(H::jdi), t(H::jdi)},
+                       {"Vezmi", obr(H::vezmi), t(H::vezmi)},
+                       {"Polož", obr(H::poloz), t(H::poloz)},
+                       {"Prozkoumej", obr(H::prozkoumej), t(H::prozkoumej)},
+                       {"Použij", obr(H::pouzij), t(H::pouzij)},
+                       {"Mluv", obr(H::mluv), t(H::mluv)},
+                       {"Pomoc", obr(H::pomoc), t(H::pomoc)},
+                       {"Nahrát", obr(H::nahrat), t(H::nahrat)},
+                       {"Uložit", obr(H::ulozit), t(H::ulozit)},
+                       {"Konec", obr(H::konec), t(H::konec)}},
+                      [&](int x, int y) { return t(stisk_pod(Cekani::hra, x, y)); });
 }
 
 TEST(Pictures, QuitConfirmationHitMap)
 {
     // Drawn over the game screen; the pointer is confined to the popup's range.
     enum { ano, ne };
-    BITMAP s = with_popup(obj_hra, obj_konec, popup_konec);
-    check_hit_map(s, popup_konec.rozsah, {{"Ano", obr(Stisk::ano), ano}, {"Ne", obr(Stisk::ne), ne}},
-                  [](int x, int y) { return stisk_pod(Cekani::konec, x, y) == Stisk::ano ? ano : ne; });
+    for (const Jazyk j : obe_vydani) {
+        BITMAP s = with_popup(vydani(obj_hra, j), vydani(obj_konec, j), popup_konec);
+        check_hit_map(s, popup_konec.rozsah, {{"Ano", obr(Stisk::ano), ano}, {"Ne", obr(Stisk::ne), ne}},
+                      [](int x, int y) { return stisk_pod(Cekani::konec, x, y) == Stisk::ano ? ano : ne; });
+    }
     EXPECT_TRUE(obr(Stisk::ano).obsahuje(popup_konec.mys_x, popup_konec.mys_y)) << "the pointer starts on Ano";
 }
 
 TEST(Pictures, ErrorPopupsHitMap)
 {
     // The load error appears over the title (the title loop loads), the save error over the game.
-    BITMAP load = with_popup(obj_titul, obj_chyba_load, popup_chyba_load);
-    check_hit_map(load, popup_chyba_load.rozsah, {{"Zpět", chyba_load_tl, 0}}, [](int, int) { return 0; });
-    BITMAP save = with_popup(obj_hra, obj_chyba_save, popup_chyba_save);
-    check_hit_map(save, popup_chyba_save.rozsah, {{"Zpět", chyba_save_tl, 0}}, [](int, int) { return 0; });
+    for (const Jazyk j : obe_vydani) {
+        BITMAP load = with_popup(vydani(obj_titul, j), vydani(obj_chyba_load, j), popup_chyba_load);
+        check_hit_map(load, popup_chyba_load.rozsah, {{"Zpět", chyba_load_tl, 0}}, [](int, int) { return 0; });
+        BITMAP save = with_popup(vydani(obj_hra, j), vydani(obj_chyba_save, j), popup_chyba_save);
+        check_hit_map(save, popup_chyba_save.rozsah, {{"Zpět", chyba_save_tl, 0}}, [](int, int) { return 0; });
+    }
     EXPECT_TRUE(chyba_load_tl.obsahuje(popup_chyba_load.mys_x, popup_chyba_load.mys_y));
     EXPECT_TRUE(chyba_save_tl.obsahuje(popup_chyba_save.mys_x, popup_chyba_save.mys_y));
 }
@@ -143,18 +154,20 @@ TEST(Pictures, ClickableAreasLieWithinTheHitMapBands)
 
 TEST(Pictures, PanelsAreClearAndFramed)
 {
-    const BITMAP& g = *dat().bitmap(obj_hra);
-    for (const Obdelnik& a : {panel_mista, textove_okno, panel_veci, pocitadlo}) {
-        for (int y = a.y1; y <= a.y2; ++y)
-            for (int x = a.x1; x <= a.x2; ++x) ASSERT_EQ(getpixel(&g, x, y), 0) << x << "," << y;
-        // The frame starts right outside: the ring around the rectangle is drawn, never black.
-        for (int x = a.x1 - 1; x <= a.x2 + 1; ++x) {
-            EXPECT_NE(getpixel(&g, x, a.y1 - 1), 0);
-            EXPECT_NE(getpixel(&g, x, a.y2 + 1), 0);
-        }
-        for (int y = a.y1; y <= a.y2; ++y) {
-            EXPECT_NE(getpixel(&g, a.x1 - 1, y), 0);
-            EXPECT_NE(getpixel(&g, a.x2 + 1, y), 0);
+    for (const Jazyk j : obe_vydani) {
+        const BITMAP& g = *dat().bitmap(vydani(obj_hra, j));
+        for (const Obdelnik& a : {panel_mista, textove_okno, panel_veci, pocitadlo}) {
+            for (int y = a.y1; y <= a.y2; ++y)
+                for (int x = a.x1; x <= a.x2; ++x) ASSERT_EQ(getpixel(&g, x, y), 0) << x << "," << y;
+            // The frame starts right outside: the ring around the rectangle is drawn, never black.
+            for (int x = a.x1 - 1; x <= a.x2 + 1; ++x) {
+                EXPECT_NE(getpixel(&g, x, a.y1 - 1), 0);
+                EXPECT_NE(getpixel(&g, x, a.y2 + 1), 0);
+            }
+            for (int y = a.y1; y <= a.y2; ++y) {
+                EXPECT_NE(getpixel(&g, a.x1 - 1, y), 0);
+                EXPECT_NE(getpixel(&g, a.x2 + 1, y), 0);
+            }
         }
     }
 }
@@ -324,17 +337,13 @@ TEST(Font, AboutFortySixCharactersALine)
 
 TEST(Pictures, LabelsFitTheirButtons)
 {
-    // Each label of the pictures is drawn with the game font and must fit inside its face.
-    struct L {
-        const char* text;
-        Obdelnik a;
-    };
-    using enum Stisk;
-    for (const L& l : {L{"Nová hra"_w, obr(titul_nova)}, L{"Nahrát hru"_w, obr(titul_nahrat)},
-                       L{"Informace"_w, obr(titul_info)}, L{"Konec"_w, obr(titul_konec)}, L{"Jdi"_w, obr(jdi)},
-                       L{"Vezmi"_w, obr(vezmi)}, L{"Polož"_w, obr(poloz)}, L{"Prozkoumej"_w, obr(prozkoumej)},
-                       L{"Použij"_w, obr(pouzij)}, L{"Mluv"_w, obr(mluv)}, L{"Pomoc"_w, obr(pomoc)},
-                       L{"Nahrát"_w, obr(nahrat)}, L{"Uložit"_w, obr(ulozit)}, L{"Konec"_w, obr(konec)},
-                       L{"Ano"_w, obr(ano)}, L{"Ne"_w, obr(ne)}, L{"Zpět"_w, chyba_load_tl}})
-        EXPECT_LE(width(l.text) + 4, l.a.x2 - l.a.x1 + 1) << cp1250_to_utf8(l.text);
+    // Each label mkdata draws, in either edition, must fit inside its face with the game font.
+    for (const Jazyk j : obe_vydani)
+        for (const Tlacitko& t : tlacitka) {
+            const Obdelnik& a = t.stisk == Stisk::zpet ? chyba_load_tl : t.obrazek;
+            if (a.x2 < a.x1) continue;  // no button of its own
+            const std::string l = label(t, j);
+            EXPECT_FALSE(l.empty()) << t.slovo;
+            EXPECT_LE(width(l.c_str()) + 4, a.x2 - a.x1 + 1) << cp1250_to_utf8(l);
+        }
 }

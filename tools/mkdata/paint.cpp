@@ -134,6 +134,20 @@ void button(BITMAP& b, const FONT& f, const Obdelnik& a, const char* label)
     int ty = a.y1 + (a.y2 - a.y1 + 1 - f.h) / 2 + 1;
     int cx = (a.x1 + a.x2 + 1) / 2;
     text_centre(b, f, label, cx, ty, r_brown[1], r_bronze[12]);
+    // Where the letters cover all the clickable colour an 8x8 probe inside the area would meet, one
+    // pixel of it comes back, a letter's light edge rather than its ink: a click lands anywhere on
+    // the face whatever the word.
+    for (int y = a.y1; y <= a.y2; ++y)
+        for (int x = a.x1; x <= a.x2; ++x) {
+            if (klik_pod(&b, x, y)) continue;
+            const int x1 = std::max(x, a.x1 + 7), y1 = std::max(y, a.y1 + 7);
+            const int x2 = std::min(x + sonda - 1, a.x2), y2 = std::min(y + sonda - 1, a.y2);
+            int px = x1, py = y1;
+            for (int yy = y1; yy <= y2; ++yy)
+                for (int xx = x1; xx <= x2; ++xx)
+                    if (getpixel(&b, xx, yy) == r_bronze[12]) px = xx, py = yy;
+            putpixel(&b, px, py, c_click);
+        }
 }
 
 void ornament_frame(BITMAP& b, const Obdelnik& a, int w)
