@@ -73,7 +73,8 @@ extern int32_t is_soundcard;        // the music plays
 // on by nastav_jazyk; a save holds numbers only, so a game saved in one loads in the other.
 enum class Jazyk { cs, en };
 Jazyk jazyk();
-// Lays the edition's messages and words on, and the tables the next data_init copies.
+// Lays the edition's messages, words and the texts of the working tables on (a game in progress goes
+// on in it), and picks the tables the next data_init copies.
 void nastav_jazyk(Jazyk j);
 
 // The fixed messages, in the order of their block, in the edition's language (world/messages.h).

@@ -13,6 +13,9 @@
 #include "rovadedu.h"
 #include "shell/language.h"
 #include "shell/recorder.h"
+#include "world/en/messages.h"
+#include "world/en/tables.h"
+#include "world/messages.h"
 
 namespace fs = std::filesystem;
 
@@ -175,4 +178,39 @@ TEST(Language, TheRecordingSaysWhichLanguageItWasPlayedIn)
         s << std::ifstream("session.replay").rdbuf();
         EXPECT_NE(s.str().find(j == Jazyk::en ? "\nlanguage en\n" : "\nlanguage cs\n"), std::string::npos) << s.str();
     }
+}
+
+// Switched during a game (as a settings popup may), the game goes on in the other edition: its texts
+// change, the state of play does not.
+TEST(Language, AGameInProgressSpeaksTheEditionLaidOn)
+{
+    Czech after;
+    nastav_jazyk(Jazyk::cs);
+    data_init();
+    pozice[3].veci = {13, 0, 0, 0, 0};  // the axe and the boots taken
+    pozice[3].mluv_stav = 1;
+    pouvec[41].skryta = 0;
+    const auto mista = pozice;
+    const auto veci = pouvec;
+    nastav_jazyk(Jazyk::en);
+    EXPECT_STREQ(vezmi, en::vezmi);
+    for (int p = 1; p < pocet_pozic; ++p) {
+        EXPECT_STREQ(pozice[p].popis, pozice1_en[p].popis) << p;
+        EXPECT_STREQ(pozice[p].mluv[1], pozice1_en[p].mluv[1]) << p;
+        EXPECT_STREQ(pozice[p].nazev, pozice1_en[p].nazev) << p;
+        EXPECT_EQ(pozice[p].veci, mista[p].veci) << p;
+        EXPECT_EQ(pozice[p].mluv_stav, mista[p].mluv_stav) << p;
+        EXPECT_EQ(pozice[p].sousede, mista[p].sousede) << p;
+    }
+    for (int v = 1; v < pocet_veci; ++v) {
+        EXPECT_STREQ(pouvec[v].nazev, pouvec1_en[v].nazev) << v;
+        EXPECT_STREQ(pouvec[v].pouzij_text[0], pouvec1_en[v].pouzij_text[0]) << v;
+        EXPECT_STREQ(pouvec[v].popis_skryta, pouvec1_en[v].popis_skryta) << v;
+        EXPECT_EQ(pouvec[v].skryta, veci[v].skryta) << v;
+        EXPECT_EQ(pouvec[v].cil, veci[v].cil) << v;
+    }
+    nastav_jazyk(Jazyk::cs);
+    EXPECT_STREQ(pozice[3].popis, pozice1[3].popis);
+    EXPECT_STREQ(pouvec[16].nazev, pouvec1[16].nazev);
+    EXPECT_STREQ(vezmi, cs::vezmi);
 }

@@ -3,6 +3,7 @@
 #include "rovadedu.h"
 #include "world/en/messages.h"
 #include "world/en/screens.h"
+#include "world/en/tables.h"
 #include "world/en/whereabouts.h"
 #include "world/messages.h"
 
@@ -57,4 +58,21 @@ void nastav_jazyk(Jazyk j)
 #define ZPRAVA_VYDANI(n) n = anglicky ? en::n : cs::n;
     KRALOVANKA_ZPRAVY(ZPRAVA_VYDANI)
 #undef ZPRAVA_VYDANI
+    // A game in progress speaks the edition at once: the rules never change a text, only the numbers
+    // beside them, so every text of the working tables is its row's in the edition's tables.
+    const auto& mista = anglicky ? pozice1_en : pozice1;
+    for (int i = 0; i < pocet_pozic; ++i) {
+        pozice[i].nazev = mista[i].nazev;
+        pozice[i].popis = mista[i].popis;
+        pozice[i].pomoc = mista[i].pomoc;
+        pozice[i].mluv = mista[i].mluv;
+    }
+    const auto& veci = anglicky ? pouvec1_en : pouvec1;
+    for (int i = 0; i < pocet_veci; ++i) {
+        pouvec[i].nazev = veci[i].nazev;
+        pouvec[i].popis = veci[i].popis;
+        pouvec[i].popis_skryta = veci[i].popis_skryta;
+        pouvec[i].pouzij_text = veci[i].pouzij_text;
+        pouvec[i].nejde_text = veci[i].nejde_text;
+    }
 }

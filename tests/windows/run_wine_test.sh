@@ -17,6 +17,8 @@ shift 4
 here=$(cd "$(dirname "$0")" && pwd)
 work=$(mktemp -d)
 export WINEPREFIX=$work/wine WINEARCH=win64 WINEDEBUG=-all WINEDLLOVERRIDES="mscoree,mshtml="
+# The window game speaks the system's language; the pictures and messages compared are the Czech ones.
+export LANGUAGE=cs
 cleanup() {
   wineserver -k 2>/dev/null || true
   rm -rf "$work"
