@@ -13,6 +13,7 @@
 #include "format/cp1250.h"
 #include "format/datafile.h"
 #include "layout.h"
+#include "mkdata/words.h"
 #include "rovadedu.h"
 #include "text_editions.h"
 #include "world/en/names.h"
@@ -132,36 +133,31 @@ struct Screens : ::testing::Test {
 DatafilePtr Screens::df;
 
 struct Placed {
-    const char* name;
-    Text text;
-    int room;  // the pixels it may take
+    std::string name;
+    std::string text;  // Windows-1250, as painted
+    int room;          // the pixels it may take
 };
 constexpr int sirka(const Obdelnik& r) { return r.x2 - r.x1 + 1; }
-constexpr int sirka(Stisk s) { return sirka(tlacitko(s).obrazek); }  // of the press's button
 
-// The words mkdata paints, each with the room its place gives it: a button's inside, a popup's
-// width within its borders, the screen across.
-std::vector<Placed> painted_words()
+// The words mkdata paints in an edition, each with the room its place gives it: a button's inside, a
+// popup's width within its borders, the screen across.
+std::vector<Placed> painted_words(Jazyk j)
 {
     const int popup = popup_w - 8;
-    return {
-        {"titul_pruh", en::titul_pruh, 620}, {"titul_nova", en::titul_nova, sirka(Stisk::titul_nova) - 4},
-        {"titul_nahrat", en::titul_nahrat, sirka(Stisk::titul_nahrat) - 4},
-        {"titul_info", en::titul_info, sirka(Stisk::titul_info) - 4},
-        {"titul_konec", en::titul_konec, sirka(Stisk::titul_konec) - 4}, {"tl_jdi", en::tl_jdi, sirka(Stisk::jdi) - 4},
-        {"tl_vezmi", en::tl_vezmi, sirka(Stisk::vezmi) - 4}, {"tl_poloz", en::tl_poloz, sirka(Stisk::poloz) - 4},
-        {"tl_prozkoumej", en::tl_prozkoumej, sirka(Stisk::prozkoumej) - 4},
-        {"tl_pouzij", en::tl_pouzij, sirka(Stisk::pouzij) - 4},
-        {"tl_mluv", en::tl_mluv, sirka(Stisk::mluv) - 4}, {"tl_pomoc", en::tl_pomoc, sirka(Stisk::pomoc) - 4},
-        {"tl_nahrat", en::tl_nahrat, sirka(Stisk::nahrat) - 4}, {"tl_ulozit", en::tl_ulozit, sirka(Stisk::ulozit) - 4},
-        {"tl_konec", en::tl_konec, sirka(Stisk::konec) - 4}, {"mas_u_sebe", en::mas_u_sebe, sirka(panel_veci)},
+    const Words& w = words(j);
+    std::vector<Placed> all = {
+        {"the title band", w.pruh, 620}, {"the inventory's heading", w.mas_u_sebe, sirka(panel_veci)},
         // Right-aligned before the counter, clear of the Quit button's frame and gap.
-        {"ukony", en::ukony, pocitadlo.x1 - 10 - (tlacitko(Stisk::konec).obrazek.x2 + 12)},
-        {"konec_nadpis", en::konec_nadpis, popup}, {"konec_otazka", en::konec_otazka, popup},
-        {"konec_ano", en::konec_ano, sirka(Stisk::ano) - 4}, {"konec_ne", en::konec_ne, sirka(Stisk::ne) - 4},
-        {"chyba_nadpis", en::chyba_nadpis, popup}, {"chyba_load", en::chyba_load, popup},
-        {"chyba_save", en::chyba_save, popup}, {"chyba_zpet", en::chyba_zpet, sirka(chyba_save_tl) - 4},
+        {"the counter's heading", w.ukony, pocitadlo.x1 - 10 - (tlacitko(Stisk::konec).obrazek.x2 + 12)},
+        {"the quit popup's title", w.konec_nadpis, popup}, {"the quit question", w.konec_otazka, popup},
+        {"the error popups' title", w.chyba_nadpis, popup}, {"the load error", w.chyba_load, popup},
+        {"the save error", w.chyba_save, popup},
     };
+    for (const Tlacitko& t : tlacitka) {
+        const Obdelnik& a = t.stisk == Stisk::zpet ? chyba_save_tl : t.obrazek;
+        if (a.x2 >= a.x1) all.push_back({std::string(t.slovo) + " button", label(t, j), sirka(a) - 4});
+    }
+    return all;
 }
 
 // The string values of the browser page's English texts.
@@ -176,22 +172,27 @@ std::vector<std::string> page_texts()
 }
 }  // namespace
 
-TEST_F(Screens, ThePaintedWordsFitTheirPlaces)
+TEST_F(Screens, ThePaintedWordsOfBothEditionsFitTheirPlaces)
 {
     std::string too_wide;
-    for (const Placed& p : painted_words())
-        if (int w = width(p.text); w > p.room || w == 0)
-            too_wide += std::string(p.name) + ": " + std::to_string(w) + " px of " + std::to_string(p.room) + "\n";
+    for (const Jazyk j : {Jazyk::cs, Jazyk::en})
+        for (const Placed& p : painted_words(j))
+            if (int w = width(p.text.c_str()); w > p.room || w == 0)
+                too_wide += p.name + " (" + cp1250_to_utf8(p.text) + "): " + std::to_string(w) + " px of " +
+                            std::to_string(p.room) + "\n";
     EXPECT_EQ(too_wide, "");
 }
 
 TEST(EnglishTexts, TheScreensThePageAndTheReadmeAreSpeltInBritishEnglish)
 {
     std::vector<std::string> lines;
-    for (const Placed& p : painted_words()) lines.push_back(cp1250_to_utf8(p.text));
-    for (Text t : {en::vyber_jdi, en::vyber_vezmi, en::vyber_poloz, en::vyber_prozkoumej, en::vyber_pouzij})
+    for (const Placed& p : painted_words(Jazyk::en)) lines.push_back(cp1250_to_utf8(p.text));
+    nastav_jazyk(Jazyk::en);
+    const Slova& s = slova();
+    for (Text t : {s.jdi, s.vezmi, s.poloz, s.prozkoumej, s.pouzij, s.nahrat, s.rozehrana, s.ulozena})
         lines.push_back(cp1250_to_utf8(t));
-    for (const char* t : {en::nelze_mys, en::nelze_data, en::nelze_videomod, en::banner}) lines.push_back(t);
+    nastav_jazyk(Jazyk::cs);
+    for (const char* t : {s.nelze_mys, s.nelze_data, s.nelze_videomod, s.banner}) lines.push_back(t);
     const std::vector<std::string> page = page_texts();
     EXPECT_GE(page.size(), 10u) << "the page's texts were not read";
     lines.insert(lines.end(), page.begin(), page.end());
