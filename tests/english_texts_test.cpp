@@ -14,6 +14,7 @@
 #include "format/datafile.h"
 #include "layout.h"
 #include "mkdata/words.h"
+#include "shell/screen_words.h"
 #include "rovadedu.h"
 #include "text_editions.h"
 #include "world/en/names.h"
@@ -149,10 +150,12 @@ std::vector<Placed> painted_words(Jazyk j)
         {"the title band", w.pruh, 620}, {"the inventory's heading", w.mas_u_sebe, sirka(panel_veci)},
         // Right-aligned before the counter, clear of the Quit button's frame and gap.
         {"the counter's heading", w.ukony, pocitadlo.x1 - 10 - (tlacitko(Stisk::konec).obrazek.x2 + 12)},
-        {"the quit popup's title", w.konec_nadpis, popup}, {"the quit question", w.konec_otazka, popup},
-        {"the error popups' title", w.chyba_nadpis, popup}, {"the load error", w.chyba_load, popup},
-        {"the save error", w.chyba_save, popup},
     };
+    for (const Popup* p : {&popup_konec, &popup_chyba_load, &popup_chyba_save}) {
+        const SlovaPopupu s = slova_popupu(*p, j);
+        all.push_back({"a popup's title", utf8_to_cp1250(s.nadpis), popup});
+        all.push_back({"a popup's line", utf8_to_cp1250(s.zprava), popup});
+    }
     for (const Tlacitko& t : tlacitka) {
         const Obdelnik& a = t.stisk == Stisk::zpet ? chyba_save_tl : t.obrazek;
         if (a.x2 >= a.x1) all.push_back({std::string(t.slovo) + " button", label(t, j), sirka(a) - 4});

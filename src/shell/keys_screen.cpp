@@ -11,6 +11,7 @@
 #include "shell/input.h"
 #include "shell/lines.h"
 #include "shell/read_aloud.h"
+#include "shell/screen_words.h"
 #include "shell/shell.h"
 
 namespace {
@@ -24,28 +25,56 @@ std::string pismena(Cekani kde, size_t od = 0, size_t po = tlacitka.size())
         if (const Tlacitko& t = tlacitko(p[i]); t.pismeno) {
             if (!s.empty()) s += ", ";
             s += static_cast<char>(t.pismeno - 'a' + 'A');
-            s.append(" ").append(t.popisek);
+            s.append(" ").append(popisek(t, jazyk()));
         }
     return s;
 }
 
+// The screen's heading and its lines, then the headings of the letters' lines, in the edition's words.
+struct SlovaKlaves {
+    const char* nadpis;
+    std::vector<std::string> klavesy;
+    const char *titul, *hra, *konec;
+};
+
+const SlovaKlaves& slova_klaves()
+{
+    static const SlovaKlaves cs{
+        "Klávesy",
+        {"Tab, šipky doprava a dolů: další tlačítko nebo řádek",
+         "Shift+Tab, šipky doleva a nahoru: předchozí",
+         "Enter, mezerník: stisknout tlačítko nebo vybrat řádek",
+         "V nabídce: 1 až 9 a 0 vyberou řádek 1 až 10, PgUp a PgDn posunou o pět řádků, Home a End na první a poslední, Esc nebo pravé tlačítko myši ji zavřou bez volby",
+         "Esc: na herní obrazovce konec hry, v otázce na konec Ne",
+         "F1 tato obrazovka, F2 nastavení, F5 uložit, F9 nahrát",
+         "F11 nebo Alt+Enter: celá obrazovka, Ctrl+M: hudba vypnout a zapnout",
+         "Ctrl+S: předčítání zapnout a vypnout; znovu přečte Ctrl+P místo, Ctrl+I věci, Ctrl+U úkony, Ctrl+Z zprávu"},
+        "Titul: ", "Hra: ", "Konec hry?: "};
+    static const SlovaKlaves en{
+        "Keys",
+        {"Tab, the right and down arrows: the next button or row",
+         "Shift+Tab, the left and up arrows: the one before",
+         "Enter, space: press the button or choose the row",
+         "In a list: 1 to 9 and 0 choose rows 1 to 10, PgUp and PgDn move five rows, Home and End go to the first and the last, Esc or the right mouse button close it without a choice",
+         "Esc: on the game screen Quit, in the quit question No",
+         "F1 this screen, F2 settings, F5 save, F9 load",
+         "F11 or Alt+Enter: full screen, Ctrl+M: the music off and on",
+         "Ctrl+S: reading aloud on and off; read again Ctrl+P the place, Ctrl+I the things, Ctrl+U the actions, Ctrl+Z the message"},
+        "Title: ", "Game: ", "Quit game?: "};
+    return jazyk() == Jazyk::en ? en : cs;
+}
+
 std::vector<std::string> radky()
 {
-    return {
-        "Tab, šipky doprava a dolů: další tlačítko nebo řádek",
-        "Shift+Tab, šipky doleva a nahoru: předchozí",
-        "Enter, mezerník: stisknout tlačítko nebo vybrat řádek",
-        "V nabídce: 1 až 9 a 0 vyberou řádek 1 až 10, PgUp a PgDn posunou o pět řádků, Home a End na první a poslední, Esc nebo pravé tlačítko myši ji zavřou bez volby",
-        "Esc: na herní obrazovce konec hry, v otázce na konec Ne",
-        "F1 tato obrazovka, F2 nastavení, F5 uložit, F9 nahrát",
-        "F11 nebo Alt+Enter: celá obrazovka, Ctrl+M: hudba vypnout a zapnout",
-        "Ctrl+S: předčítání zapnout a vypnout; znovu přečte Ctrl+P místo, Ctrl+I věci, Ctrl+U úkony, Ctrl+Z zprávu",
-        "Titul: " + pismena(Cekani::titul),
-        "Hra: " + pismena(Cekani::hra, 0, 5),  // the verbs, then the rest
-        "     " + pismena(Cekani::hra, 5),
-        "Konec hry?: " + pismena(Cekani::konec),
-    };
+    const SlovaKlaves& s = slova_klaves();
+    std::vector<std::string> r = s.klavesy;
+    r.push_back(s.titul + pismena(Cekani::titul));
+    r.push_back(s.hra + pismena(Cekani::hra, 0, 5));  // the verbs, then the rest
+    r.push_back("     " + pismena(Cekani::hra, 5));
+    r.push_back(s.konec + pismena(Cekani::konec));
+    return r;
 }
+
 }  // namespace
 
 void ukaz_klavesy()
@@ -54,7 +83,7 @@ void ukaz_klavesy()
     blit(screen, pod.get(), 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     scare_mouse();
     clear_bitmap(screen);
-    textout_centre(screen, font2(), utf8_to_cp1250("Klávesy").c_str(), SCREEN_W / 2, 20, barva_zlata);
+    textout_centre(screen, font2(), utf8_to_cp1250(slova_klaves().nadpis).c_str(), SCREEN_W / 2, 20, barva_zlata);
     int y = 60;
     for (const std::string& r : radky()) {
         for (const std::string& radek : rozdel_radky(font2(), utf8_to_cp1250(r).c_str(), SCREEN_W - 40)) {

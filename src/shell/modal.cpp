@@ -4,7 +4,7 @@
 
 #include "rovadedu.h"
 #include "shell/focus.h"
-#include "shell/popup_words.h"
+#include "shell/screen_words.h"
 
 BitmapPtr ukaz_popup(const Popup& p, const BITMAP* obrazek)
 {

@@ -5,7 +5,7 @@
 #include "paint.h"
 #include "pictures.h"
 #include "words.h"
-#include "shell/popup_words.h"
+#include "shell/screen_words.h"
 
 namespace {
 
