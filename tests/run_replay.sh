@@ -17,7 +17,8 @@ args=$(sed -n 's/^#args //p' "$script")
 for f in $(sed -n 's/^#remove //p' "$script"); do rm -f "$work/$f"; done
 for f in $(sed -n 's/^#damaged //p' "$script"); do head -c 768 /dev/zero | tr '\0' '\377' >"$work/$f"; done
 if [[ $language == en ]]; then
-  sed -e 's/^\(choose [0-9]*\) .*/\1/' -e '/^expect text/d' "$script" >"$work/english.replay"
+  # Their Czech texts and what the game says aloud in Czech are not looked for.
+  sed -e 's/^\(choose [0-9]*\) .*/\1/' -e '/^expect text/d' -e '/^expect said/d' "$script" >"$work/english.replay"
   script=$work/english.replay args="$args -lang en"
 fi
 cd "$work"
