@@ -140,7 +140,7 @@ TEST_F(Spoken, TheWordsAndTheVoiceFollowTheGamesLanguage)
     };
     for (const Case& c : {Case{"en", "en-GB", "The game.", "Actions: 3"}, Case{"cs", "cs-CZ", "Hra.", "Úkony: 3"}}) {
         SCOPED_TRACE(c.lang);
-        ASSERT_TRUE(set_setting("language.lang", c.lang));
+        nastav_jazyk(std::string_view(c.lang) == "en" ? Jazyk::en : Jazyk::cs);
         ukony = 3;
         const size_t n = utterances_heard().size();
         oznam_obrazovku("game");
@@ -148,7 +148,6 @@ TEST_F(Spoken, TheWordsAndTheVoiceFollowTheGamesLanguage)
         speech_ctrl_key('u');
         heard_from(n, {{c.screen, wait}, {c.counter, cut}});
     }
-    set_setting("language.lang", "auto");
 }
 
 TEST(SpeechSettings, TheSpeechIsOneKeyOfSettingsIni)

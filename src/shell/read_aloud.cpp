@@ -28,7 +28,7 @@ std::string cekajici;
 int prectene_misto = 0;  // the place whose arrival has been read
 std::string popis_mista;
 
-bool anglicky() { return settings().lang == Language::en; }
+bool anglicky() { return jazyk() == Jazyk::en; }
 
 // The game's own words in UTF-8, in the language it speaks.
 std::string slova(const char* cesky, Text anglicky_text) { return anglicky() ? cp1250_to_utf8(anglicky_text) : cesky; }
@@ -62,7 +62,7 @@ std::string popisek(Stisk s)
 // The place in a few words, as a sentence: "Na rozcestí."
 std::string jmeno_mista()
 {
-    std::string jmeno = cp1250_to_utf8(anglicky() ? pozice[act_pos].nazev : kde_stoji[act_pos]);
+    std::string jmeno = cp1250_to_utf8((*::slova().kde_stoji)[act_pos]);
     if (!jmeno.empty() && jmeno[0] >= 'a' && jmeno[0] <= 'z') jmeno[0] = static_cast<char>(jmeno[0] - 'a' + 'A');
     return jmeno + ".";
 }
