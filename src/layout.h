@@ -34,9 +34,14 @@ enum class Stisk : uint8_t {
     volba,    // a row of the choice popup: which one, the popup's rows tell
     zavrit,   // the choice popup closed without a choice (Esc, the right button)
     dal,      // anywhere, clickable or not: the information and victory screens
+    nastaveni,  // F2 on the title and the game screen: the settings popup
+    nastav,     // a row of the settings popup: its next value, or back
 };
 // What waits for a press; nic is a pass that takes none.
-enum class Cekani : uint8_t { nic, titul, hra, konec, chyba, volba, kdekoli };
+enum class Cekani : uint8_t { nic, titul, hra, konec, chyba, volba, kdekoli, nastaveni };
+
+// The presses that name a row of the popup open now (shell/input.h's OtevrenaVolba), as well as their word.
+constexpr bool na_radek(Stisk s) { return s == Stisk::volba || s == Stisk::nastav; }
 
 struct Tlacitko {
     std::string_view slovo;
@@ -79,6 +84,9 @@ inline constexpr std::array tlacitka{
     Tlacitko{"choose", Stisk::volba, Cekani::volba, cela_obrazovka},
     Tlacitko{"close", Stisk::zavrit, Cekani::volba, {0, 0, -1, -1}},  // no press of the left button
     Tlacitko{"continue", Stisk::dal, Cekani::kdekoli, cela_obrazovka},
+    // A key's press, not the pointer's: no area; the title and the game screen take it (shell/input.cpp).
+    Tlacitko{"settings", Stisk::nastaveni, Cekani::nic, {0, 0, -1, -1}},
+    Tlacitko{"setting", Stisk::nastav, Cekani::nastaveni, cela_obrazovka},
 };
 
 // A press has one row, a word names one press, and a letter one press of its wait.

@@ -10,6 +10,7 @@ namespace {
 uint64_t virtual_now = 0;
 std::function<void()> poll_hook;
 int device_buttons = 0;  // as the driver holds them; mouse_b may still show a press it has released
+bool fullscreen_asked = false;  // there is no window to fill: what the game asked is all there is
 
 void check_signal()
 {
@@ -22,6 +23,7 @@ int init()
 {
     virtual_now = 0;
     device_buttons = 0;
+    fullscreen_asked = false;
     reset_callbacks(0);
     return 0;
 }
@@ -35,6 +37,10 @@ uint64_t now() { return virtual_now; }
 void pointer_moved_by_program() {}
 
 void pointer_range_changed() {}
+
+bool fullscreen() { return fullscreen_asked; }
+
+void set_fullscreen(bool on) { fullscreen_asked = on; }
 
 void rest(int ms)
 {
@@ -53,7 +59,7 @@ void poll()
 const platform_detail::BackendOps platform_detail::headless_ops{
     headless_backend::init, headless_backend::exit, headless_backend::set_gfx_mode, headless_backend::rest,
     headless_backend::poll, headless_backend::now, headless_backend::pointer_moved_by_program,
-    headless_backend::pointer_range_changed, false};
+    headless_backend::pointer_range_changed, headless_backend::fullscreen, headless_backend::set_fullscreen, false};
 
 namespace headless {
 void set_poll_hook(std::function<void()> hook) { poll_hook = std::move(hook); }

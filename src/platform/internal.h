@@ -82,6 +82,8 @@ struct BackendOps {
     uint64_t (*now)();
     void (*pointer_moved_by_program)();
     void (*pointer_range_changed)();
+    bool (*fullscreen)();
+    void (*set_fullscreen)(bool on);
     bool audio;  // a sound device plays the modules; without one they only keep their time
 };
 extern const BackendOps window_ops;

@@ -172,6 +172,13 @@ bool key_named(std::string_view name, KeyPress& out);
 // counted): a loop sees the mouse taken up again by it changing.
 uint64_t pointer_moves();
 
+// ---- The window ------------------------------------------------------------------------------------
+
+// Whether the window fills its display (F11, Alt+Enter, or kept from the last run in window.ini);
+// the headless backend has no window and only remembers what it was asked.
+bool is_fullscreen();
+void set_fullscreen(bool on);
+
 // ---- Random numbers --------------------------------------------------------------------------------
 
 // The game's source (what the player sees depends on it) and the title's own, for the intro restart.

@@ -216,6 +216,12 @@ bool valid_setting(const std::string& key, const std::string& value)
     return set_in(scratch, key, value);
 }
 
+void change_settings(const Settings& s)
+{
+    current.values = s;
+    platform_detail::sound::level_changed();
+}
+
 bool set_setting(const std::string& key, const std::string& value)
 {
     if (!set_in(current.values, key, value)) return false;

@@ -31,6 +31,9 @@ bool save_settings();
 std::vector<std::pair<std::string, std::string>> changed_settings();
 // Whether set_setting would take this key and value (the replay checks its scripts with it).
 bool valid_setting(const std::string& key, const std::string& value);
+// Takes all of them at once (the settings popup's change); the sound follows at once, the picture at
+// the next frame.
+void change_settings(const Settings& s);
 // Sets one key, named SECTION.KEY (sound.music, text.speed, ...), from its text as the file has it;
 // false for an unknown key or a value it cannot take. The sound follows at once.
 bool set_setting(const std::string& key, const std::string& value);

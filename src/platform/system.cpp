@@ -59,6 +59,10 @@ Backend current_backend() { return chosen; }
 
 const platform_detail::BackendOps& platform_detail::backend() { return *ops; }
 
+bool is_fullscreen() { return ops->fullscreen(); }
+
+void set_fullscreen(bool on) { ops->set_fullscreen(on); }
+
 void platform_detail::install_signal_handlers()
 {
     quit_signal = 0;

@@ -38,6 +38,7 @@ int sharp_scale = 0;  // of sharp_copy
 SDL_Rect picture{0, 0, SCREEN_W, SCREEN_H};  // where the game lies, in renderer output pixels
 double points_to_pixels = 1.0;               // high-DPI: output pixels per window point
 bool layout_changed = true;
+PictureScale laid_out_for = PictureScale::sharp;  // the settings' picture when the layout was last made
 
 struct PointerDrawn {
     bool visible = false;
@@ -83,7 +84,8 @@ void update_layout()
     points_to_pixels = ww > 0 ? static_cast<double>(ow) / ww : 1.0;
     int w = 0, h = 0, copy_scale = 0;
     const bool large = ww >= SCREEN_W && wh >= SCREEN_H;
-    const bool fill = large ? settings().picture == PictureScale::fill : platform_detail::host::sizes_the_window();
+    laid_out_for = settings().picture;
+    const bool fill = large ? laid_out_for == PictureScale::fill : platform_detail::host::sizes_the_window();
     if (!fill) {
         const int s = std::max(1, std::min(ow / SCREEN_W, oh / SCREEN_H));
         w = SCREEN_W * s;
@@ -370,6 +372,10 @@ uint64_t present_if_changed()
         fullscreen_pending = false;
         toggle_fullscreen();
     }
+    if (settings().picture != laid_out_for) {  // the player has just chosen the other picture
+        update_layout();
+        apply_mouse_rect();
+    }
     update_cursor();
     if (!frame_changed()) return UINT64_MAX;
     uint64_t now = now_ms();
@@ -522,11 +528,27 @@ void pointer_moved_by_program()
 
 // The OS pointer follows the game's, which the new range may have pulled in.
 void pointer_range_changed() { pointer_moved_by_program(); }
+
+// A fullscreen kept from the last run counts from the start, though it is made once the window has settled.
+bool fullscreen()
+{
+    if (!sdl_window) return false;
+    return fullscreen_pending || own_fullscreen || (SDL_GetWindowFlags(sdl_window) & SDL_WINDOW_FULLSCREEN) != 0;
+}
+
+void set_fullscreen(bool on)
+{
+    if (!sdl_window || on == fullscreen()) return;
+    if (fullscreen_pending)
+        fullscreen_pending = false;  // never made: the window simply stays a window
+    else
+        toggle_fullscreen();
+}
 }  // namespace platform_detail::window
 
 const platform_detail::BackendOps platform_detail::window_ops{
     window::init, window::exit, window::set_gfx_mode, window::rest, window::poll, window::now,
-    window::pointer_moved_by_program, window::pointer_range_changed, true};
+    window::pointer_moved_by_program, window::pointer_range_changed, window::fullscreen, window::set_fullscreen, true};
 
 namespace platform_detail::window {
 

@@ -232,9 +232,15 @@ private:
             drzi_ = true;
             return;
         }
-        if (r.stisk == Stisk::volba) {
+        if (r.stisk == Stisk::nastaveni) {  // a key, not the pointer
+            headless::press_key({Key::f2});
+            drzi_ = true;  // and the poll after it takes no command, as after a key
+            return;
+        }
+        if (na_radek(r.stisk)) {
             const OtevrenaVolba& v = otevrena_volba();
-            if (v.rows.empty()) selhani(r, "no choice popup is open");
+            if (v.rows.empty() || (r.stisk == Stisk::nastav) != (v.kde == Cekani::nastaveni))
+                selhani(r, r.stisk == Stisk::volba ? "no choice popup is open" : "the settings are not open");
             if (r.a >= static_cast<int64_t>(v.rows.size())) selhani(r, "the popup has " + std::to_string(v.rows.size()) + " rows");
             if (!r.text.empty() && v.rows[static_cast<size_t>(r.a)] != r.text)
                 selhani(r, "row " + std::to_string(r.a) + " is '" + v.rows[static_cast<size_t>(r.a)] + "'");

@@ -133,7 +133,7 @@ std::string rozeber(const std::string& line, Radek& r)
     if (t) {
         r.prikaz = Prikaz::stisk;
         r.stisk = t->stisk;
-        if (r.stisk == Stisk::volba) {  // choose K, and the row's text if the script gives it
+        if (na_radek(r.stisk)) {  // choose K or setting K, and the row's text if the script gives it
             in >> x;
             if (!v_rozsahu(x, 0, nejvic_radku - 1, r.a, "a row number")) return proc;
             r.text = zbytek(in);
@@ -212,7 +212,7 @@ std::string rozeber(const std::string& line, Radek& r)
     } else {
         return "unknown command '" + ukazka(slovo) + "'";
     }
-    if (r.stisk != Stisk::volba && r.prikaz != Prikaz::shot && r.prikaz != Prikaz::expect_text && r.prikaz != Prikaz::expect_said) {
+    if (!na_radek(r.stisk) && r.prikaz != Prikaz::shot && r.prikaz != Prikaz::expect_text && r.prikaz != Prikaz::expect_said) {
         std::string navic;
         if (in >> navic) return "unexpected '" + ukazka(navic) + "'";
     }
@@ -235,7 +235,8 @@ Skript precti_skript(const std::string& obsah)
         }
         line = orizni(line);
         // '#' starts a comment, except inside the texts that run to the end of their line.
-        bool text_do_konce = line.rfind("expect text", 0) == 0 || line.rfind("expect said", 0) == 0 || line.rfind("choose", 0) == 0 || line.rfind("shot", 0) == 0;
+        bool text_do_konce = line.rfind("expect text", 0) == 0 || line.rfind("expect said", 0) == 0 ||
+                             line.rfind("choose", 0) == 0 || line.rfind("setting ", 0) == 0 || line.rfind("shot", 0) == 0;
         if (size_t hash = line.find('#'); hash != std::string::npos && (!text_do_konce || hash == 0))
             line = orizni(line.substr(0, hash));
         if (line.empty() || line[0] == '#') continue;

@@ -8,6 +8,7 @@
 #include "actions/talk.h"
 #include "format/datafile.h"
 #include "shell/input.h"
+#include "shell/settings_popup.h"
 #include "shell/shell.h"
 
 namespace {
@@ -47,6 +48,7 @@ void proved(Stisk s)
     case Stisk::poloz: poloz_pr(); return;
     case Stisk::prozkoumej: prozkoum_pr(); return;
     case Stisk::pouzij: pouzij_pr(); return;
+    case Stisk::nastaveni: nastaveni(); return;
     default: return;
     }
 }

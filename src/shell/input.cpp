@@ -52,7 +52,7 @@ Stisk stisk(Cekani kde)
     if (!stisknuto && next_key(k)) {
         // A key moves the focus, or presses: where it brought the pointer, as a click there would.
         const Stisk s = po_klavese(kde, k);
-        if (s == Stisk::dal || s == Stisk::zavrit) {
+        if (s == Stisk::dal || s == Stisk::zavrit || s == Stisk::nastaveni) {  // no pointer's press
             zaznamenej(s, 0);
             return s;
         }
@@ -68,7 +68,7 @@ Stisk stisk(Cekani kde)
     int radek = 0;
     // The strip under the last band belongs to no row, yet the probe may find the bottom bar's
     // buttons from there: such a press is ignored.
-    if (s == Stisk::volba && (radek = otevrena.radek_pod(mouse_y)) == static_cast<int>(otevrena.rows.size()))
+    if (na_radek(s) && (radek = otevrena.radek_pod(mouse_y)) == static_cast<int>(otevrena.rows.size()))
         return Stisk::zadne;
     if (s != Stisk::zadne) zaznamenej(s, radek);
     return s;
@@ -96,7 +96,7 @@ void cekej_na_cokoli()
 bool kam_stisknout(Stisk s, int radek, int& x, int& y)
 {
     const Tlacitko& t = tlacitko(s);
-    Obdelnik o = s == Stisk::volba ? otevrena.pas(radek) : t.oblast;
+    Obdelnik o = na_radek(s) ? otevrena.pas(radek) : t.oblast;
     Obdelnik rozsah;
     get_mouse_range(rozsah.x1, rozsah.y1, rozsah.x2, rozsah.y2);
     o = {std::max(o.x1, rozsah.x1), std::max(o.y1, rozsah.y1), std::min(o.x2, rozsah.x2), std::min(o.y2, rozsah.y2)};

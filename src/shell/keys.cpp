@@ -82,6 +82,7 @@ Stisk po_klavese(Cekani kde, const KeyPress& k)
         ukaz_klavesy();
         return Stisk::zadne;
     }
+    if (k.key == Key::f2) return kde == Cekani::titul || kde == Cekani::hra ? Stisk::nastaveni : Stisk::zadne;
     switch (kde) {
     case Cekani::nic: return Stisk::zadne;
     case Cekani::kdekoli: return potvrzuje(k) || k.key == Key::escape ? Stisk::dal : Stisk::zadne;

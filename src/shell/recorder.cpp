@@ -174,7 +174,7 @@ void zaznamenej(Stisk s, int radek)
         skoncil_titulem = true;
     }
     std::string prikaz(tlacitko(s).slovo);
-    if (s == Stisk::volba) {
+    if (na_radek(s)) {
         const OtevrenaVolba& v = otevrena_volba();
         prikaz.append(" ").append(std::to_string(radek));
         if (radek >= 0 && radek < static_cast<int>(v.rows.size())) prikaz.append(" ").append(v.rows[static_cast<size_t>(radek)]);

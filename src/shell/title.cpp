@@ -5,6 +5,7 @@
 #include "layout.h"
 #include "format/datafile.h"
 #include "shell/input.h"
+#include "shell/settings_popup.h"
 #include "shell/shell.h"
 #include "shell/title.h"
 
@@ -74,6 +75,9 @@ void titulni_smycka()
                 break;
             case Stisk::titul_nahrat:
                 nahrat();
+                break;
+            case Stisk::nastaveni:
+                nastaveni();
                 break;
             case Stisk::titul_info:
                 fade_out(1);
