@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <filesystem>
 #include <optional>
 #include <string>
@@ -198,13 +199,16 @@ struct VerbScreen : GameScreen {
 };
 
 // A folder of the test's own as the working folder, optionally holding (links to) the game's files,
-// removed again afterwards.
+// removed again afterwards. The settings live in it too (config/kralovanka/settings.ini): the settings
+// popup of one test's script must not reach the tests running beside it.
 class ScratchFolder {
 public:
     explicit ScratchFolder(const std::string& name, bool game_files = true)
         : old_(std::filesystem::current_path()),
           dir_(std::filesystem::temp_directory_path() / ("kralovanka-" + name + "-" + std::to_string(::getpid())))
     {
+        if (const char* c = std::getenv("XDG_CONFIG_HOME")) old_config_ = c;
+        setenv("XDG_CONFIG_HOME", (dir_ / "config").c_str(), 1);
         std::filesystem::create_directories(dir_);
         if (game_files)
             for (const char* f : {"data.dat", "intro.mod", "music1.mod", "music2.mod", "music3.mod", "music4.mod"})
@@ -215,10 +219,12 @@ public:
     {
         std::filesystem::current_path(old_);
         std::filesystem::remove_all(dir_);
+        old_config_ ? setenv("XDG_CONFIG_HOME", old_config_->c_str(), 1) : unsetenv("XDG_CONFIG_HOME");
     }
     ScratchFolder(const ScratchFolder&) = delete;
     ScratchFolder& operator=(const ScratchFolder&) = delete;
 
 private:
     std::filesystem::path old_, dir_;
+    std::optional<std::string> old_config_;
 };

@@ -21,6 +21,8 @@ if [[ $language == en ]]; then
   sed -e 's/^\(choose [0-9]*\) .*/\1/' -e '/^expect text/d' -e '/^expect said/d' "$script" >"$work/english.replay"
   script=$work/english.replay args="$args -lang en"
 fi
+# The settings a script's popup writes stay in the folder too, out of the player's and the other tests' way.
+export XDG_CONFIG_HOME=$work/config
 cd "$work"
 # shellcheck disable=SC2086
 exec "$replay" "$script" $args

@@ -206,6 +206,41 @@ TEST_F(Program, TheReplayReadsTheSettingsAndSetsThem)
     EXPECT_EQ(file.str(), settings_text) << "the replay writes nothing";
 }
 
+// The settings popup writes what it changed into settings.ini at once, and the next run starts with
+// it; its presses are the popup's own (no `choose` there, no `setting` without it).
+TEST_F(Program, TheSettingsPopupKeepsEachChangeForTheNextRun)
+{
+    const fs::path file = fs::current_path() / "config" / "kralovanka" / "settings.ini";
+    run("settings\nsetting 0 Hlasitost hudby: 100 %\nsetting 0\nsetting 0\nsetting 0\n"
+        "setting 2 Rychlost textu: původní\nsetting 2 Rychlost textu: rychlá\nsetting 3 Obraz: ostrý\nsetting 6 Zpět\n"
+        "expect screen title\ntitle quit\nexpect exit 0\n");
+    std::stringstream text;
+    text << std::ifstream(file).rdbuf();
+    EXPECT_EQ(text.str(), "# KRALOVANKA: the player's settings\n[sound]\nmusic = 30    ; 0-100, in steps of 10\n"
+                          "mute_unfocused = 0    ; 0 or 1\n[text]\nspeed = instant    ; designed, fast or instant\n"
+                          "[picture]\nscale = fill    ; sharp or fill\n[language]\nlang = auto    ; auto, cs or en\n");
+    change_settings({});  // as a new process starts
+    const std::string t = run("settings\nsetting 6 Zpět\n");
+    load_settings();  // the settings of the tests that follow in this process
+    EXPECT_LT(t.find("music volume 30"), t.find("screen title")) << t;
+    EXPECT_NE(t.find("popup Nastavení: Hlasitost hudby: 30 % | Ztlumit v pozadí: ne | Rychlost textu: okamžitá | "
+                     "Obraz: přes celé okno | Celá obrazovka: ne | Jazyk: automaticky | Zpět"),
+              std::string::npos)
+        << t;
+
+    struct Case {
+        const char *script, *why;
+    };
+    for (const Case c : {Case{"setting 0\n", "the settings are not open"},
+                         Case{"settings\nchoose 0\n", "no choice popup is open"},
+                         Case{"title new\nexamine\nsetting 0\n", "the settings are not open"},
+                         Case{"settings\nsetting 7\n", "the popup has 7 rows"},
+                         Case{"settings\nsetting 0 Hlasitost hudby: 90 %\n", "row 0 is 'Hlasitost hudby: 30 %'"}}) {
+        const std::string out = run(c.script, {}, 1);
+        EXPECT_NE(out.find(c.why), std::string::npos) << c.script << out;
+    }
+}
+
 // The replay program itself: a folder given as its script is not a script that passes.
 TEST(ReplayTool, AFolderIsNoScript)
 {
