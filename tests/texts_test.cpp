@@ -18,6 +18,8 @@
 #include "format/datafile.h"
 #include "save/load_choice.h"
 #include "text_editions.h"
+#include "game_fixture.h"
+#include "replay/replay.h"
 
 namespace {
 // Each check runs over both editions, named by their language.
@@ -258,5 +260,43 @@ TEST_P(Texts, LoadRowsFitThePopupForEveryPlaceAndAreSpelled)
     EXPECT_EQ(too_wide, "");
     std::string list;
     for (const auto& w : unknown_words(edition(GetParam()), lines)) list += w + " ";
+    EXPECT_EQ(list, "") << "unknown words";
+}
+
+// The settings popup's rows with every value each can take, as the popup shows them: the name on
+// the left and the value on the right of the 400-pixel frame never meet, and every word is spelled.
+TEST(TextsSettingsRows, FitThePopupWithEveryValueAndAreSpelled)
+{
+    DatafilePtr df = load_datafile(GAME_DIR "/data.dat");
+    ASSERT_TRUE(df) << datafile_error();
+    const FONT* font = df->font(obj_font);
+    ScratchFolder folder{"settings-rows"};
+    std::string script = "settings\n";
+    for (const auto& [row, values] : {std::pair{0, 11}, {1, 2}, {2, 3}, {3, 2}, {4, 2}, {5, 3}})
+        for (int k = 0; k < values; ++k) script += "setting " + std::to_string(row) + "\n";
+    std::ostringstream out, err;
+    ASSERT_EQ(prehraj(script + "setting 6 Zpět\n", {}, out, err), 0) << out.str() << err.str();
+
+    std::set<std::string> rows;
+    std::istringstream trace(out.str());
+    const std::string popup = "popup Nastavení: ";
+    for (std::string line; std::getline(trace, line);)
+        for (size_t at = line.rfind(popup, 0) == 0 ? popup.size() : std::string::npos; at != std::string::npos;) {
+            const size_t end = line.find(" | ", at);
+            rows.insert(line.substr(at, end - at));
+            at = end == std::string::npos ? end : end + 3;
+        }
+    EXPECT_EQ(rows.size(), 11u + 2 + 3 + 2 + 2 + 3 + 1) << "every value of every row once, and Zpět";
+    std::string too_wide;
+    for (const std::string& row : rows) {
+        const size_t colon = row.find(": ");
+        if (colon == std::string::npos) continue;  // Zpět
+        const std::string name = utf8_to_cp1250(row.substr(0, colon)), value = utf8_to_cp1250(row.substr(colon + 2));
+        if (int w = text_length(font, name.c_str()) + 12 + text_length(font, value.c_str()); w > 400 - 2 * 16)
+            too_wide += row + ": " + std::to_string(w) + " px\n";
+    }
+    EXPECT_EQ(too_wide, "");
+    std::string list;
+    for (const auto& w : unknown_words(edition("cs"), std::vector<std::string>(rows.begin(), rows.end()))) list += w + " ";
     EXPECT_EQ(list, "") << "unknown words";
 }
