@@ -11,9 +11,12 @@
 #include <algorithm>
 #include <chrono>
 #include <cstdio>
+#include <csignal>
 #include <cstdlib>
 #include <filesystem>
+#include <spawn.h>
 #include <string>
+#include <sys/wait.h>
 
 #include "platform/internal.h"
 #include "platform/platform.h"
@@ -132,3 +135,36 @@ inline ::testing::AssertionResult window_settled()
                    std::to_string(px) + "," + std::to_string(py) + " in a window " + geometry_text(g);
         });
 }
+
+inline bool has_focus() { return SDL_GetWindowFlags(platform_detail::window::the_window()) & SDL_WINDOW_INPUT_FOCUS; }
+
+inline bool framed()
+{
+    int top = 0, left = 0, bottom = 0, right = 0;
+    return SDL_GetWindowBordersSize(platform_detail::window::the_window(), &top, &left, &bottom, &right) == 0 && top > 0;
+}
+
+// Another program's window on the same X server, to give the focus to (a window manager switches it).
+struct OtherWindow {
+    pid_t pid = 0;
+    OtherWindow()
+    {
+        const char* argv[] = {"xlogo", "-geometry", "200x150+0+0", nullptr};
+        EXPECT_EQ(posix_spawnp(&pid, "xlogo", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
+    }
+    ~OtherWindow()
+    {
+        if (pid <= 0) return;
+        ::kill(pid, SIGTERM);
+        ::waitpid(pid, nullptr, 0);
+    }
+    OtherWindow(const OtherWindow&) = delete;
+    OtherWindow& operator=(const OtherWindow&) = delete;
+    // Gives it the focus, and lets the game's window run until it has heard that it lost it.
+    ::testing::AssertionResult activate()
+    {
+        if (std::system("xdotool search --sync --name '^xlogo$' windowactivate --sync >/dev/null") != 0)
+            return ::testing::AssertionFailure() << "xdotool could not activate xlogo";
+        return wait_for("the focus gone to xlogo", [] { return !has_focus(); }, [] { return "focused"; });
+    }
+};

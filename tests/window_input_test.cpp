@@ -6,12 +6,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
-#include <csignal>
 #include <functional>
-#include <spawn.h>
 #include <sstream>
 #include <string>
-#include <sys/wait.h>
 #include <unistd.h>
 
 #include "game_fixture.h"
@@ -199,13 +196,6 @@ void count_press()
     return wait_for("the window to get there", condition, pointer_seen);
 }
 
-bool has_focus() { return SDL_GetWindowFlags(platform_detail::window::the_window()) & SDL_WINDOW_INPUT_FOCUS; }
-
-bool framed()
-{
-    int top = 0, left = 0, bottom = 0, right = 0;
-    return SDL_GetWindowBordersSize(platform_detail::window::the_window(), &top, &left, &bottom, &right) == 0 && top > 0;
-}
 }  // namespace
 
 TEST_F(WindowGame, OnlyThePressThatGaveTheFocusIsIgnored)
@@ -230,13 +220,8 @@ TEST_F(WindowGame, OnlyThePressThatGaveTheFocusIsIgnored)
     pump();
 
     if (!on_x() || !framed()) return;  // switching windows needs a window manager
-    const char* argv[] = {"xlogo", "-geometry", "200x150+0+0", nullptr};
-    pid_t other = 0;
-    ASSERT_EQ(posix_spawnp(&other, "xlogo", nullptr, nullptr, const_cast<char**>(argv), environ), 0);
-    auto away = [] {
-        EXPECT_EQ(std::system("xdotool search --sync --name '^xlogo$' windowactivate --sync >/dev/null"), 0);
-        EXPECT_TRUE(run_until([] { return !has_focus(); }));
-    };
+    OtherWindow other;
+    auto away = [&] { EXPECT_TRUE(other.activate()); };
     auto pointer_to = [](int x, int y) {
         x_pointer_to(x_geometry(), x, y);
         EXPECT_TRUE(run_until([&] { return mouse_x == x && mouse_y == y; }));
@@ -258,8 +243,6 @@ TEST_F(WindowGame, OnlyThePressThatGaveTheFocusIsIgnored)
     EXPECT_EQ(std::system("xdotool click 1"), 0);
     EXPECT_TRUE(run_until([] { return !presses_seen.empty(); }));
     EXPECT_EQ(presses_seen, (Presses{{vx, vy}})) << "the press that gave the focus is not a game click";
-    ::kill(other, SIGTERM);
-    ::waitpid(other, nullptr, 0);
 }
 
 TEST_F(WindowGame, TheWindowIsNeverSmallerThan640x480)

@@ -185,11 +185,45 @@ TEST_F(Window, CtrlMAndTheBackgroundMuteTheMusic)
     set_setting("sound.music", "100");
 }
 
+// The same with the player's own keys and a real change of the focus, through the X server: M alone
+// mutes nothing (F2 after it shows it has been heard), Ctrl+M mutes and unmutes, and where the
+// settings say so another window taking the focus mutes until it comes back (with a window manager).
+TEST_F(Window, RealKeysAndARealFocusChangeMuteTheMusic)
+{
+    if (!on_x()) GTEST_SKIP() << "needs an X server to send keys";
+    auto key = [](const char* keys) { ASSERT_EQ(std::system((std::string("xdotool key ") + keys).c_str()), 0); };
+    auto gain_is = [](int want) {
+        return wait_for("the music at " + std::to_string(want) + " %", [=] { return platform_detail::sound::gain() == want; },
+                        [] { return std::to_string(platform_detail::sound::gain()) + " %"; });
+    };
+    ASSERT_TRUE(set_setting("sound.music", "60"));
+    key("m F2");
+    EXPECT_TRUE(wait_for("F2", settings_asked, [] { return "no F2"; }));
+    EXPECT_EQ(platform_detail::sound::gain(), 60) << "M alone is no mute key";
+    key("ctrl+m");
+    EXPECT_TRUE(gain_is(0));
+    key("ctrl+m");
+    EXPECT_TRUE(gain_is(60));
+
+    if (framed()) {  // switching windows needs a window manager
+        OtherWindow other;
+        ASSERT_TRUE(other.activate());
+        EXPECT_EQ(platform_detail::sound::gain(), 60) << "off by default";
+        ASSERT_TRUE(set_setting("sound.mute_unfocused", "1"));
+        EXPECT_EQ(platform_detail::sound::gain(), 0) << "turned on in the background: silent at once";
+        ASSERT_EQ(std::system("xdotool search --name '^KRALOVANKA$' windowactivate --sync >/dev/null"), 0);
+        EXPECT_TRUE(gain_is(60));
+        ASSERT_TRUE(other.activate());
+        EXPECT_TRUE(gain_is(0));
+    }
+    set_setting("sound.mute_unfocused", "0");
+    set_setting("sound.music", "100");
+}
+
 // A 1280x800 window filled: the picture 1066x800 (1.67x) in the middle, its corners where they
 // belong and each corner's colour whole there, the bars black, and the pointer mapped back.
 TEST_F(Window, AFilledPictureFillsTheWindowWithItsAspectKept)
 {
-    ASSERT_TRUE(set_setting("picture.scale", "fill"));
     PALETTE p{};
     p[9] = {10, 200, 30};
     p[1] = {250, 0, 0};
@@ -203,6 +237,9 @@ TEST_F(Window, AFilledPictureFillsTheWindowWithItsAspectKept)
     rectfill(screen, 0, 476, 3, 479, 3);
     rectfill(screen, 636, 476, 639, 479, 4);
     platform_detail::window::resize(1280, 800);
+    ASSERT_TRUE(wait_for_a_frame());
+    // Chosen now, in a window that stays as it is: the next frame is filled.
+    ASSERT_TRUE(set_setting("picture.scale", "fill"));
     ASSERT_TRUE(wait_for_a_frame());
 
     std::vector<uint32_t> px;
