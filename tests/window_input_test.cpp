@@ -290,6 +290,7 @@ TEST_F(WindowGame, TheWindowIsNeverSmallerThan640x480)
         }));
 }
 
+// F11 makes the window fill its display, and the settings' row takes it back.
 TEST_F(WindowGame, FullscreenAndBackKeepClicksOnTheirButtons)
 {
     int bx, by;
@@ -300,12 +301,17 @@ TEST_F(WindowGame, FullscreenAndBackKeepClicksOnTheirButtons)
     SDL_DisplayMode d{};
     SDL_GetDesktopDisplayMode(0, &d);
     for (const bool fullscreen : {true, false}) {
-        SCOPED_TRACE(fullscreen ? "fullscreen" : "windowed again");
-        SDL_Event e{};
-        e.type = SDL_KEYDOWN;
-        e.key.keysym.sym = SDLK_F11;
-        SDL_PushEvent(&e);
+        SCOPED_TRACE(fullscreen ? "fullscreen by F11" : "windowed again by the settings");
+        if (fullscreen) {
+            SDL_Event e{};
+            e.type = SDL_KEYDOWN;
+            e.key.keysym.sym = SDLK_F11;
+            SDL_PushEvent(&e);
+        } else {
+            set_fullscreen(false);
+        }
         pump();
+        EXPECT_EQ(is_fullscreen(), fullscreen);
         if (!on_x()) continue;
         // The window system answers when it will; then the game lays itself out for the window it
         // really has: the renderer's size is the X window's, and the button's pixel maps where X shows it.
