@@ -48,7 +48,7 @@ BitmapPtr nakresli(Text nadpis, const std::vector<Text>& radky, const Rozmer& r,
 struct Zapis {
     Zapis(Text nadpis, const std::vector<Text>& radky, const Rozmer& r, int y0)
     {
-        OtevrenaVolba otevrena{Cekani::volba, r.x0, y0, r.w, y0 + radky_od, rozestup, {}};
+        OtevrenaVolba otevrena{r.x0, y0, r.w, y0 + radky_od, rozestup, {}};
         std::string t = "popup " + cp1250_to_utf8(nadpis) + ":";
         for (size_t k = 0; k < radky.size(); ++k) {
             otevrena.rows.push_back(cp1250_to_utf8(radky[k]));

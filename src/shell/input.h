@@ -14,10 +14,10 @@
 // The popup with rows that is open now (the choice popup, or the settings), for whoever must find its
 // rows; rows is empty when none is.
 struct OtevrenaVolba {
-    Cekani kde = Cekani::volba;      // what waits on its rows
     int x0 = 0, y0 = 0, w = 0;       // the popup's top-left corner and width on the screen
     int prvni_y = 0, rozestup = 23;  // top of row 0 on the screen, and the rows' pitch
     std::vector<std::string> rows;   // the rows' texts, UTF-8
+    Cekani kde = Cekani::volba;      // what waits on its rows
     uint64_t cislo = 0;              // which popup this is: each one opened gets the next number
     uint64_t stisky = 0;             // left_presses() as it opened: a button held since is no press in it
 

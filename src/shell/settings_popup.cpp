@@ -97,7 +97,7 @@ void ukaz()
     blit(obrazek.get(), win_bitmap, 0, 0, x0, y0, sirka, vyska);
     blit(obrazek.get(), screen, 0, 0, x0, y0, sirka, vyska);
     unscare_mouse();
-    OtevrenaVolba v{Cekani::nastaveni, x0, y0, sirka, y0 + radky_od, radkovani, {}};
+    OtevrenaVolba v{x0, y0, sirka, y0 + radky_od, radkovani, {}, Cekani::nastaveni};
     for (const Radek& r : radky) v.rows.push_back(cp1250_to_utf8(r.nazev) + ": " + cp1250_to_utf8(hodnota(r).c_str()));
     v.rows.push_back(cp1250_to_utf8("Zpět"_w));
     if (tracing()) {
