@@ -35,13 +35,14 @@ enum class Stisk : uint8_t {
     zavrit,   // the choice popup closed without a choice (Esc, the right button)
     dal,      // anywhere, clickable or not: the information and victory screens
     nastaveni,  // F2 on the title and the game screen: the settings popup
-    nastav,     // a row of the settings popup: its next value, or back
+    nastav,       // a row of the settings popup: its next value, or the last row closes it
+    nastav_zpet,  // ... its value before, by the right button; or it closes
 };
 // What waits for a press; nic is a pass that takes none.
 enum class Cekani : uint8_t { nic, titul, hra, konec, chyba, volba, kdekoli, nastaveni };
 
 // The presses that name a row of the popup open now (shell/input.h's OtevrenaVolba), as well as their word.
-constexpr bool na_radek(Stisk s) { return s == Stisk::volba || s == Stisk::nastav; }
+constexpr bool na_radek(Stisk s) { return s == Stisk::volba || s == Stisk::nastav || s == Stisk::nastav_zpet; }
 
 struct Tlacitko {
     std::string_view slovo;
@@ -87,6 +88,7 @@ inline constexpr std::array tlacitka{
     // A key's press, not the pointer's: no area; the title and the game screen take it (shell/input.cpp).
     Tlacitko{"settings", Stisk::nastaveni, Cekani::nic, {0, 0, -1, -1}},
     Tlacitko{"setting", Stisk::nastav, Cekani::nastaveni, cela_obrazovka},
+    Tlacitko{"setting back", Stisk::nastav_zpet, Cekani::nastaveni, {0, 0, -1, -1}},  // the right button
 };
 
 // A press has one row, a word names one press, and a letter one press of its wait.

@@ -207,12 +207,13 @@ TEST_F(Program, TheReplayReadsTheSettingsAndSetsThem)
 }
 
 // The settings popup writes what it changed into settings.ini at once, and the next run starts with
-// it; its presses are the popup's own (no `choose` there, no `setting` without it).
+// it; the right button steps back (from the first value round to the last); its presses are the
+// popup's own (no `choose` there, no `setting` without it).
 TEST_F(Program, TheSettingsPopupKeepsEachChangeForTheNextRun)
 {
     const fs::path file = fs::current_path() / "config" / "kralovanka" / "settings.ini";
     run("settings\nsetting 0 Hlasitost hudby: 100 %\nsetting 0\nsetting 0\nsetting 0\n"
-        "setting 2 Rychlost textu: původní\nsetting 2 Rychlost textu: rychlá\nsetting 3 Obraz: ostrý\nsetting 6 Zpět\n"
+        "setting back 2 Rychlost textu: původní\nsetting 3 Obraz: ostrý\nsetting 6 Zpět\n"
         "expect screen title\ntitle quit\nexpect exit 0\n");
     std::stringstream text;
     text << std::ifstream(file).rdbuf();
@@ -235,6 +236,7 @@ TEST_F(Program, TheSettingsPopupKeepsEachChangeForTheNextRun)
                          Case{"settings\nchoose 0\n", "no choice popup is open"},
                          Case{"title new\nexamine\nsetting 0\n", "the settings are not open"},
                          Case{"settings\nsetting 7\n", "the popup has 7 rows"},
+                         Case{"settings\nsetting back 7\n", "the popup has 7 rows"},
                          Case{"settings\nsetting 0 Hlasitost hudby: 90 %\n", "row 0 is 'Hlasitost hudby: 30 %'"}}) {
         const std::string out = run(c.script, {}, 1);
         EXPECT_NE(out.find(c.why), std::string::npos) << c.script << out;

@@ -143,13 +143,13 @@ private:
             seed_random(seed);
     }
 
-    void klikni(int x, int y)
+    void klikni(int x, int y, int tlacitko = 1)
     {
         headless::set_mouse(x, y, 0);
         // Up to the watcher's next tick, so that the pixels now under the pointer have been probed.
         uint64_t tick = headless::next_tick();
         if (tick != UINT64_MAX && tick > clock_ms()) headless::advance(tick - clock_ms());
-        headless::set_mouse(x, y, 1);
+        headless::set_mouse(x, y, tlacitko);
         drzi_ = true;
     }
 
@@ -239,7 +239,7 @@ private:
         }
         if (na_radek(r.stisk)) {
             const OtevrenaVolba& v = otevrena_volba();
-            if (v.rows.empty() || (r.stisk == Stisk::nastav) != (v.kde == Cekani::nastaveni))
+            if (v.rows.empty() || (r.stisk != Stisk::volba) != (v.kde == Cekani::nastaveni))
                 selhani(r, r.stisk == Stisk::volba ? "no choice popup is open" : "the settings are not open");
             if (r.a >= static_cast<int64_t>(v.rows.size())) selhani(r, "the popup has " + std::to_string(v.rows.size()) + " rows");
             if (!r.text.empty() && v.rows[static_cast<size_t>(r.a)] != r.text)
@@ -247,7 +247,7 @@ private:
         }
         int x = 0, y = 0;
         if (!kam_stisknout(r.stisk, static_cast<int>(r.a), x, y)) selhani(r, "nothing clickable there");
-        klikni(x, y);
+        klikni(x, y, r.stisk == Stisk::nastav_zpet ? 2 : 1);
     }
 
     void over(const Radek& r, bool plati, const std::string& jinak)

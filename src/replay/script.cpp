@@ -123,17 +123,23 @@ std::string rozeber(const std::string& line, Radek& r)
         return false;
     };
     std::string x, y;
-    // A press's word, or the first of its two (title new).
-    const Tlacitko* t = podle_slova(slovo);
-    if (!t && prvni_ze_dvou(slovo)) {
+    // A press's two words (title new, setting back), or its one (setting).
+    const Tlacitko* t = nullptr;
+    if (prvni_ze_dvou(slovo)) {
+        const auto pred = in.tellg();
         in >> x;
         t = podle_slova(slovo + " " + x);
-        if (!t) return "unknown " + slovo + " button '" + ukazka(x) + "'";
+        if (!t && !podle_slova(slovo)) return "unknown " + slovo + " button '" + ukazka(x) + "'";
+        if (!t) {
+            in.clear();
+            in.seekg(pred);
+        }
     }
+    if (!t) t = podle_slova(slovo);
     if (t) {
         r.prikaz = Prikaz::stisk;
         r.stisk = t->stisk;
-        if (na_radek(r.stisk)) {  // choose K or setting K, and the row's text if the script gives it
+        if (na_radek(r.stisk)) {  // choose K, setting K, setting back K, and the row's text if the script gives it
             in >> x;
             if (!v_rozsahu(x, 0, nejvic_radku - 1, r.a, "a row number")) return proc;
             r.text = zbytek(in);

@@ -45,6 +45,13 @@ Stisk stisk(Cekani kde)
         zaznamenej(Stisk::zavrit, 0);
         return Stisk::zavrit;
     }
+    // The right button on a row of the settings takes its value before, anywhere in the row's band.
+    if (kde == Cekani::nastaveni && (mouse_b & 2) && !(mouse_b & 1)) {
+        const int radek = otevrena.radek_pod(mouse_y);
+        if (radek == static_cast<int>(otevrena.rows.size())) return Stisk::zadne;
+        zaznamenej(Stisk::nastav_zpet, radek);
+        return Stisk::nastav_zpet;
+    }
     // Its rows answer anywhere in their bands, the pointer's start too: the button still held from
     // the verb that opened the popup is no choice.
     bool stisknuto = (mouse_b & 1) && !(kde == Cekani::volba && left_presses() == otevrena.stisky);
@@ -63,7 +70,7 @@ Stisk stisk(Cekani kde)
         zaznamenej(Stisk::dal, 0);
         return Stisk::dal;
     }
-    if (!mouse_is_click && kde != Cekani::volba) return Stisk::zadne;
+    if (!mouse_is_click && kde != Cekani::volba && kde != Cekani::nastaveni) return Stisk::zadne;  // rows: the band
     const Stisk s = stisk_pod(kde, mouse_x, mouse_y);
     int radek = 0;
     // The strip under the last band belongs to no row, yet the probe may find the bottom bar's
@@ -101,6 +108,7 @@ bool kam_stisknout(Stisk s, int radek, int& x, int& y)
     get_mouse_range(rozsah.x1, rozsah.y1, rozsah.x2, rozsah.y2);
     o = {std::max(o.x1, rozsah.x1), std::max(o.y1, rozsah.y1), std::min(o.x2, rozsah.x2), std::min(o.y2, rozsah.y2)};
     auto zabrano = [&](int px, int py) {
+        if (na_radek(s)) return false;  // a row is its band, whatever the table's areas say
         for (const Tlacitko* r = tlacitka.data(); r != &t; ++r)
             if (r->kde == t.kde && r->oblast.obsahuje(px, py)) return true;
         return false;

@@ -78,7 +78,7 @@ BitmapPtr nakresli()
     rectfill(b.get(), 0, 0, ramecek - 1, vyska - 1, barva_ramecek);
     rectfill(b.get(), sirka - ramecek, 0, sirka - 1, vyska - 1, barva_ramecek);
     rectfill(b.get(), 0, vyska - ramecek, sirka - 1, vyska - 1, barva_ramecek);
-    // The names cannot be clicked, the values can: a press anywhere on the row takes the next one.
+    // The names cannot be clicked, the values can: the left button takes the next one, the right the one before.
     for (size_t k = 0; k < radky.size(); ++k) {
         const int y = radky_od + radkovani * static_cast<int>(k);
         const std::string h = hodnota(radky[k]);
@@ -119,12 +119,12 @@ void nastaveni()
     unscare_mouse();
     for (;;) {
         ukaz();
-        cekej_na_stisk(Cekani::nastaveni);
+        const Stisk s = cekej_na_stisk(Cekani::nastaveni);
         const int k = otevrena_volba().radek_pod(mouse_y);
         drop_presses();  // one step a press, however long the button is held
         if (k >= zpet) break;
         const Radek& r = radky[static_cast<size_t>(k)];
-        r.nastav((r.ted() + 1) % r.hodnot);
+        r.nastav((r.ted() + (s == Stisk::nastav_zpet ? r.hodnot - 1 : 1)) % r.hodnot);
     }
     zavri_volbu();
     scare_mouse();

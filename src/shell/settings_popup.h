@@ -1,6 +1,6 @@
 // The settings popup, F2 on the title and the game screen: a row for each of the player's settings,
-// each press on a row takes its next value at once and keeps it (settings.ini; the fullscreen in
-// window.ini, as F11 does), until the last row, Zpět, closes it.
+// a press on a row takes its next value (the right button the one before) at once and keeps it
+// (settings.ini; the fullscreen in window.ini, as F11 does), until the last row, Zpět, closes it.
 #pragma once
 
 void nastaveni();
