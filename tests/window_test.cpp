@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <initializer_list>
+#include <string>
 
 #include "platform/internal.h"
 #include "platform/platform.h"
@@ -198,10 +199,20 @@ TEST_F(Window, RealKeysAndARealFocusChangeMuteTheMusic)
     };
     ASSERT_TRUE(set_setting("sound.music", "60"));
     key("m F2");
-    EXPECT_TRUE(wait_for("F2", settings_asked, [] { return "no F2"; }));
+    KeyPress k;
+    std::string seen;
+    EXPECT_TRUE(wait_for(
+        "M and F2 for the game",
+        [&] {
+            while (next_key(k)) seen += k.key == Key::letter ? std::string(1, static_cast<char>(k.value)) : k.key == Key::f2 ? "F2" : "?";
+            return seen.ends_with("F2");
+        },
+        [&] { return "keys " + seen; }));
+    EXPECT_EQ(seen, "mF2");
     EXPECT_EQ(platform_detail::sound::gain(), 60) << "M alone is no mute key";
     key("ctrl+m");
     EXPECT_TRUE(gain_is(0));
+    EXPECT_FALSE(next_key(k)) << "Ctrl+M is the window's own key, not the game's";
     key("ctrl+m");
     EXPECT_TRUE(gain_is(60));
 
