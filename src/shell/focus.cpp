@@ -42,7 +42,7 @@ void oramuj(int radek, int barva)
 bool misto(const Zamer& z, int& x, int& y)
 {
     const Tlacitko& t = tlacitko(z.stisk);
-    Obdelnik o = z.stisk == Stisk::volba ? otevrena_volba().pas(z.radek) : t.obrazek.x2 >= t.obrazek.x1 ? t.obrazek : t.oblast;
+    Obdelnik o = na_radek(z.stisk) ? otevrena_volba().pas(z.radek) : t.obrazek.x2 >= t.obrazek.x1 ? t.obrazek : t.oblast;
     Obdelnik r;
     get_mouse_range(r.x1, r.y1, r.x2, r.y2);
     o = {std::max(o.x1, r.x1), std::max(o.y1, r.y1), std::min(o.x2, r.x2), std::min(o.y2, r.y2)};
@@ -53,7 +53,7 @@ bool misto(const Zamer& z, int& x, int& y)
             const long d = static_cast<long>(px - sx) * (px - sx) + static_cast<long>(py - sy) * (py - sy) * 16;
             if (nejblize >= 0 && d >= nejblize) continue;
             if (stisk_pod(z.kde, px, py) != z.stisk || !klik_pod(screen, px, py)) continue;
-            if (z.stisk == Stisk::volba && otevrena_volba().radek_pod(py) != z.radek) continue;
+            if (na_radek(z.stisk) && otevrena_volba().radek_pod(py) != z.radek) continue;
             nejblize = d;
             x = px;
             y = py;
@@ -116,7 +116,7 @@ std::vector<Stisk> poradi(Cekani kde)
 
 void zamer(Cekani kde, Stisk s, int radek)
 {
-    const bool v_popupu = kde == Cekani::volba;
+    const bool v_popupu = kde == Cekani::volba || kde == Cekani::nastaveni;
     if (oramovany >= 0 && (!v_popupu || radek != oramovany)) {
         oramuj(oramovany, 0);
         oramovany = -1;
@@ -141,22 +141,24 @@ void sleduj_zamer(Cekani kde)
         popup.clear();
     }
     const OtevrenaVolba& v = otevrena_volba();
-    const bool novy_popup = kde == Cekani::volba && v.cislo != volba_cislo;
+    const bool novy_popup = (kde == Cekani::volba || kde == Cekani::nastaveni) && v.cislo != volba_cislo;
     if (kde != zamer_ted.kde || novy_popup) {
         if (novy_popup) {
             volba_cislo = v.cislo;
             oramovany = -1;  // the new popup's picture has no frame yet
         }
         const Zamer& z = pamet[static_cast<size_t>(kde)];
-        const Zamer start = kde == Cekani::hra && z.kde == kde ? z : zacatek(kde);
+        // The game screen and the settings (drawn anew at each change) keep the focus where it was.
+        const Zamer start = (kde == Cekani::hra || kde == Cekani::nastaveni) && z.kde == kde ? z : zacatek(kde);
         zamer(kde, start.stisk, start.radek);
     }
     if (pointer_moves() == pohyby_mysi) return;
     pohyby_mysi = pointer_moves();
     klavesnice = false;  // the hand is on the mouse again
-    if (kde == Cekani::volba) {
+    if (kde == Cekani::volba || kde == Cekani::nastaveni) {
         const int radek = v.radek_pod(mouse_y);
-        if (radek < static_cast<int>(v.rows.size()) && radek != zamer_ted.radek) zamer(kde, Stisk::volba, radek);
+        if (radek < static_cast<int>(v.rows.size()) && radek != zamer_ted.radek)
+            zamer(kde, kde == Cekani::volba ? Stisk::volba : Stisk::nastav, radek);
     } else if (const Stisk s = stisk_pod(kde, mouse_x, mouse_y);
                s != Stisk::zadne && s != zamer_ted.stisk && kde != Cekani::kdekoli && klik_pod(screen, mouse_x, mouse_y)) {
         zamer(kde, s);

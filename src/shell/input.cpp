@@ -59,8 +59,8 @@ Stisk stisk(Cekani kde)
     if (!stisknuto && next_key(k)) {
         // A key moves the focus, or presses: where it brought the pointer, as a click there would.
         const Stisk s = po_klavese(kde, k);
-        if (s == Stisk::dal || s == Stisk::zavrit || s == Stisk::nastaveni) {  // no pointer's press
-            zaznamenej(s, 0);
+        if (s == Stisk::dal || s == Stisk::zavrit || s == Stisk::nastaveni || s == Stisk::nastav_zpet) {  // not the left button's
+            zaznamenej(s, s == Stisk::nastav_zpet ? otevrena.radek_pod(mouse_y) : 0);
             return s;
         }
         stisknuto = s != Stisk::zadne;
@@ -89,7 +89,7 @@ Stisk cekej_na_stisk(Cekani kde)
     return s;
 }
 
-void cekej_na_cokoli()
+KeyPress cekej_na_cokoli()
 {
     const uint64_t stisky = left_presses();
     KeyPress k;
@@ -98,6 +98,7 @@ void cekej_na_cokoli()
         if (next_key(k) || left_presses() != stisky) break;
     }
     drop_presses();  // the button that closed it is not held into the screen below
+    return k;
 }
 
 bool kam_stisknout(Stisk s, int radek, int& x, int& y)

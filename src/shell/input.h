@@ -37,8 +37,8 @@ Stisk stisk(Cekani kde);
 // Polls until what waits in kde has a press, and returns it.
 Stisk cekej_na_stisk(Cekani kde);
 // Polls until any key or a press of the left button, which it takes and records nowhere: a screen
-// that only shows something and changes nothing (the keys').
-void cekej_na_cokoli();
+// that only shows something and changes nothing (the keys'). The key it took (Key::none for a click).
+KeyPress cekej_na_cokoli();
 
 // Where a press of s (for volba: of row radek) lands on the screen as it is now: the first position,
 // row by row from the top-left of its area as the pointer's range cuts it, that no earlier row of

@@ -27,17 +27,24 @@ Stisk stiskni(Cekani kde, Stisk s, int radek = 0)
     return s;
 }
 
-Stisk v_nabidce(const KeyPress& k)
+// A popup's rows: the choice popup's, or the settings', where Left and Right change the focused
+// row's value (Right and Enter take the next one, Left the one before) and Esc is the last row, Zpět.
+Stisk v_nabidce(Cekani kde, const KeyPress& k)
 {
+    const Stisk radek_s = kde == Cekani::volba ? Stisk::volba : Stisk::nastav;
     const int n = static_cast<int>(otevrena_volba().rows.size());
     const int ted = zamereno().radek;
     if (n == 0) return Stisk::zadne;
-    if (k.key == Key::escape) return Stisk::zavrit;
+    if (k.key == Key::escape) return kde == Cekani::volba ? Stisk::zavrit : stiskni(kde, radek_s, n - 1);
+    if (kde == Cekani::nastaveni && (k.key == Key::left || k.key == Key::right)) {
+        const Stisk s = stiskni(kde, radek_s, ted);
+        return s == Stisk::zadne || k.key == Key::right ? s : Stisk::nastav_zpet;
+    }
     if (k.key == Key::digit) {
         const int radek = k.value == 0 ? 9 : k.value - 1;  // 1-9 and 0 are the first ten rows
-        return radek < n ? stiskni(Cekani::volba, Stisk::volba, radek) : Stisk::zadne;
+        return radek < n ? stiskni(kde, radek_s, radek) : Stisk::zadne;
     }
-    if (potvrzuje(k)) return stiskni(Cekani::volba, Stisk::volba, ted);
+    if (potvrzuje(k)) return stiskni(kde, radek_s, ted);
     int kam = ted;
     if (vpred(k)) kam = (ted + 1) % n;
     else if (zpet(k)) kam = (ted + n - 1) % n;
@@ -47,7 +54,7 @@ Stisk v_nabidce(const KeyPress& k)
     else if (k.key == Key::end) kam = n - 1;
     else return Stisk::zadne;
     klavesnice_vede();
-    zamer(Cekani::volba, Stisk::volba, kam);
+    zamer(kde, radek_s, kam);
     return Stisk::zadne;
 }
 
@@ -78,15 +85,15 @@ Stisk jmenuje(Cekani kde, const KeyPress& k)
 
 Stisk po_klavese(Cekani kde, const KeyPress& k)
 {
-    if (k.key == Key::f1) {
-        ukaz_klavesy();
-        return Stisk::zadne;
-    }
-    if (k.key == Key::f2) return kde == Cekani::titul || kde == Cekani::hra ? Stisk::nastaveni : Stisk::zadne;
+    // F2 opens the settings where there are presses, also from the screen of the keys.
+    const bool nastaveni = kde == Cekani::titul || kde == Cekani::hra;
+    if (k.key == Key::f1) return ukaz_klavesy().key == Key::f2 && nastaveni ? Stisk::nastaveni : Stisk::zadne;
+    if (k.key == Key::f2) return nastaveni ? Stisk::nastaveni : Stisk::zadne;
     switch (kde) {
     case Cekani::nic: return Stisk::zadne;
     case Cekani::kdekoli: return potvrzuje(k) || k.key == Key::escape ? Stisk::dal : Stisk::zadne;
-    case Cekani::volba: return v_nabidce(k);
+    case Cekani::volba:
+    case Cekani::nastaveni: return v_nabidce(kde, k);
     default: break;
     }
     if (const Stisk s = jmenuje(kde, k); s != Stisk::zadne) return stiskni(kde, s);

@@ -77,7 +77,7 @@ std::vector<std::string> radky()
 
 }  // namespace
 
-void ukaz_klavesy()
+KeyPress ukaz_klavesy()
 {
     BitmapPtr pod = create_bitmap(SCREEN_W, SCREEN_H);
     blit(screen, pod.get(), 0, 0, 0, 0, SCREEN_W, SCREEN_H);
@@ -93,7 +93,8 @@ void ukaz_klavesy()
         y += radkovani / 3;
     }
     precti_pribeh(precti_radky(radky()));
-    cekej_na_cokoli();
+    const KeyPress k = cekej_na_cokoli();
     blit(pod.get(), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     unscare_mouse();
+    return k;
 }

@@ -10,6 +10,7 @@
 #include "rovadedu.h"
 #include "format/cp1250.h"
 #include "format/datafile.h"
+#include "shell/focus.h"
 #include "shell/input.h"
 
 namespace {
@@ -105,6 +106,7 @@ void ukaz()
         for (size_t k = 0; k < v.rows.size(); ++k) t += (k ? " | " : " ") + v.rows[k];
         trace(t);
     }
+    otevren_popup(cp1250_to_utf8(nadpis));
     otevri_volbu(std::move(v));
 }
 }  // namespace

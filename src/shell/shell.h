@@ -14,7 +14,8 @@ const char* aktualni_obrazovka();
 uint64_t obrazovek_postaveno();
 
 // The screen of the keys (F1) over whatever is shown, until any key or a click; it changes nothing.
-void ukaz_klavesy();
+// Returns the key that closed it (Key::none for a click).
+KeyPress ukaz_klavesy();
 
 // A full-screen background shown the way every screen is built: the all-black palette set, the
 // picture staged in memory_bitmap and copied to the screen, a fade-in to the palette,
