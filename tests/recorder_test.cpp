@@ -183,6 +183,7 @@ TEST(Recorder, EveryTestScriptRecordsAScriptThatReplaysToTheSameEnd)
         {
             ScratchFolder folder{"recorder-play"};
             for (const auto& f : removed) fs::remove(f);
+            load_settings();  // the folder's, before the recording begins, as the window game does
             // As the window game does: the language is chosen before the recording starts, which writes it.
             nastav_jazyk(zvol_jazyk(args, settings().lang, ""));
             ASSERT_TRUE(zacni_nahravat(fs::current_path() / "session.replay", 1, 1 ^ 0x5EEDu, args));
