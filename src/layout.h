@@ -41,7 +41,7 @@ enum class Stisk : uint8_t {
 // What waits for a press; nic is a pass that takes none.
 enum class Cekani : uint8_t { nic, titul, hra, konec, chyba, volba, kdekoli, nastaveni };
 
-// The presses that name a row of the popup open now (shell/input.h's OtevrenaVolba), as well as their word.
+// The presses that name a row of the popup open now (shell/input.h's OtevrenaVolba); their word takes its number.
 constexpr bool na_radek(Stisk s) { return s == Stisk::volba || s == Stisk::nastav || s == Stisk::nastav_zpet; }
 
 struct Tlacitko {
@@ -85,7 +85,7 @@ inline constexpr std::array tlacitka{
     Tlacitko{"choose", Stisk::volba, Cekani::volba, cela_obrazovka},
     Tlacitko{"close", Stisk::zavrit, Cekani::volba, {0, 0, -1, -1}},  // no press of the left button
     Tlacitko{"continue", Stisk::dal, Cekani::kdekoli, cela_obrazovka},
-    // A key's press, not the pointer's: no area; the title and the game screen take it (shell/input.cpp).
+    // F2, a key's press and not the pointer's: no area; the title and the game screen take it (shell/keys.cpp).
     Tlacitko{"settings", Stisk::nastaveni, Cekani::nic, {0, 0, -1, -1}},
     Tlacitko{"setting", Stisk::nastav, Cekani::nastaveni, cela_obrazovka},
     Tlacitko{"setting back", Stisk::nastav_zpet, Cekani::nastaveni, {0, 0, -1, -1}},  // the right button

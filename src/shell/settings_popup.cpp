@@ -79,7 +79,8 @@ BitmapPtr nakresli()
     rectfill(b.get(), 0, 0, ramecek - 1, vyska - 1, barva_ramecek);
     rectfill(b.get(), sirka - ramecek, 0, sirka - 1, vyska - 1, barva_ramecek);
     rectfill(b.get(), 0, vyska - ramecek, sirka - 1, vyska - 1, barva_ramecek);
-    // The names cannot be clicked, the values can: the left button takes the next one, the right the one before.
+    // The values in the clickable colour; a press anywhere on a row's band takes its next value, the
+    // right button the one before.
     for (size_t k = 0; k < radky.size(); ++k) {
         const int y = radky_od + radkovani * static_cast<int>(k);
         const std::string h = hodnota(radky[k]);
