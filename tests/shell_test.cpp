@@ -219,7 +219,8 @@ TEST_F(Program, TheSettingsPopupKeepsEachChangeForTheNextRun)
     text << std::ifstream(file).rdbuf();
     EXPECT_EQ(text.str(), "# KRALOVANKA: the player's settings\n[sound]\nmusic = 30    ; 0-100, in steps of 10\n"
                           "mute_unfocused = 0    ; 0 or 1\n[text]\nspeed = instant    ; designed, fast or instant\n"
-                          "[picture]\nscale = fill    ; sharp or fill\n[language]\nlang = auto    ; auto, cs or en\n");
+                          "[picture]\nscale = fill    ; sharp or fill\n[language]\nlang = auto    ; auto, cs or en\n"
+                          "[speech]\non = 0    ; 0 or 1: the game read aloud\n");
     change_settings({});  // as a new process starts
     const std::string t = run("settings\nsetting 6 Zpět\n");
     load_settings();  // the settings of the tests that follow in this process
