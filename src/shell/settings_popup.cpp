@@ -96,7 +96,6 @@ void ukaz()
 {
     auto obrazek = nakresli();
     scare_mouse();
-    blit(obrazek.get(), win_bitmap, 0, 0, x0, y0, sirka, vyska);
     blit(obrazek.get(), screen, 0, 0, x0, y0, sirka, vyska);
     unscare_mouse();
     OtevrenaVolba v{x0, y0, sirka, y0 + radky_od, radkovani, {}, Cekani::nastaveni};
@@ -131,7 +130,6 @@ void nastaveni()
     }
     zavri_volbu();
     scare_mouse();
-    blit(pod.get(), win_bitmap, 0, 0, x0, y0, sirka, vyska);
     blit(pod.get(), screen, 0, 0, x0, y0, sirka, vyska);
     uvolni_mys();
     unscare_mouse();
