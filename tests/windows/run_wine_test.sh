@@ -9,6 +9,7 @@
 #  - in a folder it may not write, the save goes to %APPDATA%\kralovanka and is loaded from there;
 #  - the window game, in such a Czech folder, shows its title and starts a game on a click (under
 #    Xvfb, driven by xdotool), and records the session in %APPDATA%\kralovanka\last.replay;
+#  - the session ended (as by logging out) during an action: the kept game beside it has the action;
 #  - without its data the window game says so in a message box, and exits 1 once it is closed.
 # Usage: run_wine_test.sh LINUX_REPLAY GAME_DIR ZIP OUT_DIR SCRIPT...
 set -euo pipefail
@@ -185,6 +186,17 @@ if grep -q '^title new$' "$recorded" 2>/dev/null; then
   echo "ok: the window session is recorded in %APPDATA%\\kralovanka\\last.replay"
 else
   fail "no session with Nová hra in %APPDATA%\\kralovanka\\last.replay"
+fi
+wineserver -k 2>/dev/null || true
+
+# Logging out while an action is under way: the kept game has it.
+session="$work/session"
+cp -r "$work/unpacked/kralovanka" "$session"
+if "$here/../run_under_xvfb.sh" "$here/session_end_test.sh" "$session" "$out" >"$work/session.log" 2>&1; then
+  cat "$work/session.log"
+else
+  cat "$work/session.log"
+  fail "the session's end under wine"
 fi
 wineserver -k 2>/dev/null || true
 

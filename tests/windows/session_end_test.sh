@@ -1,0 +1,67 @@
+#!/usr/bin/env bash
+# Under an X server of its own: kralovanka.exe in wine, its session ended by wine as a logging out
+# ends it (wineboot --end-session) while a Hint's text is being typed, then killed as the system
+# kills what is left: the kept game beside it has the Hint, which the game alone would have written
+# only once the text was typed. Usage: session_end_test.sh FOLDER OUT_DIR
+set -euo pipefail
+folder=$1 out=$2
+game=
+trap '[[ -n $game ]] && kill -9 "$game" 2>/dev/null; true' EXIT
+fail() {
+  echo "FAILED: $*"
+  exit 1
+}
+kept=$folder/autosave.ulo
+# The kept game's action counter, -1 when there is none.
+actions() {
+  if [[ -f $kept ]]; then python3 -c 'import sys; b = open(sys.argv[1], "rb").read(); print(b[10] + 256 * b[11])' "$kept"
+  else echo -1; fi
+}
+screenshot() { xwd -root -silent | xwdtopnm 2>/dev/null | pamdepth 255 2>/dev/null >"$1"; }
+# The lower text window of a screenshot, where a message is typed: its pixels cut out (pamcut).
+text_window() { pamcut -left $((x0 + 20 * scale)) -top $((y0 + 320 * scale)) -width $((470 * scale)) -height $((85 * scale)) "$1"; }
+# A player's click on the game pixel (x, y): a move, a press, 0.2 s, a release.
+click() {
+  xdotool mousemove $((x0 + $1 * scale)) $((y0 + $2 * scale))
+  sleep 0.2
+  xdotool mousedown 1
+  sleep 0.2
+  xdotool mouseup 1
+}
+
+rm -f "$kept"
+(cd "$folder" && exec wine ./kralovanka.exe) >"$out/session_end.log" 2>&1 &
+game=$!
+window=$(timeout 60 xdotool search --sync --name '^KRALOVANKA$' | head -n 1)
+eval "$(xdotool getwindowgeometry --shell "$window")"
+scale=$(( WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480 ))
+x0=$(( X + (WIDTH - 640 * scale) / 2 )) y0=$(( Y + (HEIGHT - 480 * scale) / 2 ))
+
+# Nová hra, until the new game is kept (the title takes no click while it fades in).
+for _ in $(seq 20); do
+  [[ $(actions) == 0 ]] && break
+  click 320 268
+  for _ in $(seq 20); do [[ $(actions) == 0 ]] && break; sleep 0.1; done
+done
+[[ $(actions) == 0 ]] || fail "no new game was kept: $(actions)"
+
+# Pomoc, and the end of the session as soon as its text is being typed (the text window changes).
+screenshot "$out/before_hint.ppm"
+click 325 66
+typing=
+for _ in $(seq 100); do
+  screenshot "$out/typing.ppm"
+  if ! cmp -s <(text_window "$out/typing.ppm") <(text_window "$out/before_hint.ppm"); then
+    typing=1
+    break
+  fi
+done
+[[ -n $typing ]] || fail "the Hint's text is not typed"
+[[ $(actions) == 0 ]] || fail "the game wrote the Hint before the session ended: this machine is too slow for the test"
+wineboot --end-session >"$out/end_session.log" 2>&1 || true
+kill -9 "$game" 2>/dev/null || true
+wait "$game" 2>/dev/null || true
+game=
+rm -f "$out/before_hint.ppm" "$out/typing.ppm"
+[[ $(actions) == 1 ]] || fail "the session ended during the Hint: the kept game has $(actions) actions, not 1"
+echo "ok: a session ended during an action keeps the game with that action"
