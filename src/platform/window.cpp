@@ -14,6 +14,7 @@
 #include <string_view>
 #include <vector>
 
+#include "platform/gamepad.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
@@ -290,6 +291,7 @@ bool handle(const SDL_Event& e)
         return true;  // one key a pass, as one click
     }
     default:
+        platform_detail::gamepad::handle(e);
         return false;
     }
 }
@@ -299,6 +301,7 @@ void pump()
     SDL_Event e;
     while (SDL_PollEvent(&e))
         if (handle(e)) break;
+    platform_detail::gamepad::tick(now_ms());
 }
 
 PointerDrawn pointer_now() { return {mouse_visible(), mouse_x, mouse_y, mouse_sprite()}; }
@@ -399,6 +402,7 @@ void wait_until(uint64_t until)
     SDL_Event e;
     int timeout = static_cast<int>(std::min<uint64_t>(until - now, 1000));
     if (platform_detail::host::wait_event(e, timeout) && !handle(e)) pump();
+    else platform_detail::gamepad::tick(now_ms());
 }
 
 // The game's clock stands still while the host hides it, so that it goes on where it was.
@@ -423,6 +427,7 @@ int init()
 
 void exit()
 {
+    gamepad::stop();
     if (sdl_window) platform_detail::cursor::release();
     software_pointer = false;
     own_fullscreen = fullscreen_pending = false;
@@ -472,6 +477,7 @@ int set_gfx_mode()
     if (!texture) return -1;
     SDL_ShowCursor(SDL_DISABLE);
     platform_detail::host::window_made();
+    gamepad::start();
     update_layout();
     fullscreen_pending = place.fullscreen;
     opened_at = now_ms();
@@ -489,10 +495,11 @@ void rest(int ms)
         rest_while_hidden();
         SDL_Event e;
         while (SDL_PollEvent(&e)) handle(e);
+        platform_detail::gamepad::tick(now_ms());
         run_due_callbacks(now_ms(), false);
         uint64_t frame_due = present_if_changed();
         if (now_ms() >= deadline) return;
-        wait_until(std::min({deadline, next_callback_due(), frame_due}));
+        wait_until(std::min({deadline, next_callback_due(), frame_due, platform_detail::gamepad::next_due()}));
     }
 }
 
@@ -509,7 +516,7 @@ void poll()
         platform_detail::host::let_events_in();
         return;
     }
-    wait_until(std::min(next_callback_due(), frame_due));
+    wait_until(std::min({next_callback_due(), frame_due, platform_detail::gamepad::next_due()}));
     run_due_callbacks(now_ms(), false);
     present_if_changed();
 }
