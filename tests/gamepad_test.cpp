@@ -5,7 +5,9 @@
 #include <SDL.h>
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -15,6 +17,8 @@
 #include "platform/pad_keys.h"
 #include "platform/platform.h"
 #include "rovadedu.h"
+#include "shell/focus.h"
+#include "shell/input.h"
 #include "shell/shell.h"
 #include "window_fixture.h"
 
@@ -77,12 +81,16 @@ struct SeenKey {
     bool down;
     SDL_Keycode sym;
     bool repeat;
+    KeyPress press;  // what the game makes of it
 };
 std::vector<SeenKey> seen_keys;
 int SDLCALL watch_keys(void*, SDL_Event* e)
 {
-    if (e->type == SDL_KEYDOWN || e->type == SDL_KEYUP)
-        seen_keys.push_back({e->type == SDL_KEYDOWN, e->key.keysym.sym, e->key.repeat != 0});
+    if (e->type == SDL_KEYDOWN || e->type == SDL_KEYUP) {
+        SeenKey k{e->type == SDL_KEYDOWN, e->key.keysym.sym, e->key.repeat != 0, {}};
+        platform_detail::translate_key(k.sym, e->key.keysym.scancode, e->key.keysym.mod, k.press);
+        seen_keys.push_back(k);
+    }
     return 0;
 }
 
@@ -95,6 +103,14 @@ std::string keys_text()
 }
 
 SDL_Keycode key(std::string_view name) { return SDL_GetKeyFromName(std::string(name).c_str()); }
+
+// The game's key by its name, as the replay's `key NAME` reads it.
+KeyPress game_key(std::string_view name)
+{
+    KeyPress k;
+    EXPECT_TRUE(key_named(name, k)) << name;
+    return k;
+}
 
 // A virtual controller with every button and axis of SDL's own layout, which SDL maps as a game controller.
 int attach_pad()
@@ -113,7 +129,9 @@ int attach_pad()
 // The game screen in a window, the pointer watcher running, the keys in the window's queue watched.
 struct WindowPad : GameScreen {
     OwnWindowIni ini{"window-pad"};
-    SDL_Joystick* pad = nullptr;  // the test's own handle, to set the virtual pad's state
+    // The test's own handles of the virtual pad: one to set its state, one to read what SDL has taken.
+    SDL_Joystick* pad = nullptr;
+    SDL_GameController* view = nullptr;
     int pad_index = -1;
 
     void SetUp() override
@@ -127,6 +145,7 @@ struct WindowPad : GameScreen {
         show_mouse(screen);
         ASSERT_TRUE(wait_for_a_frame()) << "the game screen shown";
         ASSERT_TRUE(window_settled());
+        drop_presses();  // and the keys an earlier test's window left unread
         // SDL hears a pad only while the window has the focus, which the dummy driver never gives.
         if (!on_x()) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
         seen_keys.clear();
@@ -135,7 +154,7 @@ struct WindowPad : GameScreen {
     void TearDown() override
     {
         SDL_DelEventWatch(watch_keys, nullptr);
-        if (pad) SDL_JoystickClose(pad);
+        let_go();
         SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
         GameScreen::TearDown();
     }
@@ -145,17 +164,42 @@ struct WindowPad : GameScreen {
         const int before = gamepad::connected();
         pad_index = attach_pad();
         ASSERT_GE(pad_index, 0) << SDL_GetError();
-        pad = SDL_JoystickOpen(pad_index);
-        ASSERT_TRUE(pad) << SDL_GetError();
+        ASSERT_NO_FATAL_FAILURE(take_hold(pad_index));
         ASSERT_TRUE(wait_for(
             "the pad opened by the game", [&] { return gamepad::connected() == before + 1; },
             [&] { return std::to_string(gamepad::connected()) + " pads"; }));
     }
+    void take_hold(int index)
+    {
+        pad = SDL_JoystickOpen(index);
+        ASSERT_TRUE(pad) << SDL_GetError();
+        view = SDL_GameControllerOpen(index);
+        ASSERT_TRUE(view) << SDL_GetError();
+    }
+    void let_go()
+    {
+        if (view) SDL_GameControllerClose(view);
+        if (pad) SDL_JoystickClose(pad);
+        view = nullptr;
+        pad = nullptr;
+    }
+    // The virtual pad holds its state until SDL reads it: each change waits until SDL has taken it,
+    // so that a press and its release are two changes and not none.
     void set_button(std::string_view name, bool down)
     {
-        SDL_JoystickSetVirtualButton(pad, SDL_GameControllerGetButtonFromString(std::string(name).c_str()), down);
+        const auto b = SDL_GameControllerGetButtonFromString(std::string(name).c_str());
+        SDL_JoystickSetVirtualButton(pad, b, down);
+        EXPECT_TRUE(wait_for(
+            std::string(name) + (down ? " down" : " up"), [&] { return SDL_GameControllerGetButton(view, b) == down; },
+            [] { return std::string("the old state"); }));
     }
-    void set_axis(SDL_GameControllerAxis axis, int value) { SDL_JoystickSetVirtualAxis(pad, axis, static_cast<Sint16>(value)); }
+    void set_axis(SDL_GameControllerAxis axis, int value)
+    {
+        SDL_JoystickSetVirtualAxis(pad, axis, static_cast<Sint16>(value));
+        EXPECT_TRUE(wait_for(
+            "the axis at " + std::to_string(value), [&] { return SDL_GameControllerGetAxis(view, axis) == value; },
+            [&] { return std::to_string(SDL_GameControllerGetAxis(view, axis)); }));
+    }
 
     // Waits until the queue has carried n keys.
     ::testing::AssertionResult wait_for_keys(size_t n)
@@ -179,6 +223,7 @@ TEST_F(WindowPad, EachButtonArrivesAsItsKeyAndTheOthersAsNothing)
         set_button(k.button, false);
         ASSERT_TRUE(wait_for_keys(2));
         EXPECT_TRUE(seen_keys[0].down && !seen_keys[0].repeat && seen_keys[0].sym == key(k.key)) << keys_text();
+        EXPECT_EQ(seen_keys[0].press, game_key(k.key)) << keys_text();
         EXPECT_TRUE(!seen_keys[1].down && seen_keys[1].sym == key(k.key)) << keys_text();
     }
 }
@@ -252,8 +297,7 @@ TEST_F(WindowPad, APadPluggedInBeforeOrDuringTheGameIsOpenedAndOnePulledOutLetsG
                          [] { return std::to_string(gamepad::connected()) + " pads"; }));
     set_button("dpup", true);
     ASSERT_TRUE(wait_for_keys(1));
-    SDL_JoystickClose(pad);
-    pad = nullptr;
+    let_go();
     ASSERT_EQ(SDL_JoystickDetachVirtual(pad_index), 0) << SDL_GetError();
     ASSERT_TRUE(wait_for("one pad", [] { return gamepad::connected() == 1; },
                          [] { return std::to_string(gamepad::connected()) + " pads"; }));
@@ -261,8 +305,7 @@ TEST_F(WindowPad, APadPluggedInBeforeOrDuringTheGameIsOpenedAndOnePulledOutLetsG
     EXPECT_TRUE(!seen_keys[1].down && seen_keys[1].sym == key("Up")) << keys_text();
     // The second pad still plays: it is the one at the index the first one left.
     pad_index = SDL_NumJoysticks() - 1;
-    pad = SDL_JoystickOpen(pad_index);
-    ASSERT_TRUE(pad) << SDL_GetError();
+    ASSERT_NO_FATAL_FAILURE(take_hold(pad_index));
     set_button("back", true);
     ASSERT_TRUE(wait_for("F1", [] { return seen_keys.back().sym == key("F1"); }, keys_text));
 }
@@ -320,3 +363,88 @@ TEST_F(WindowPad, TheRightStickMovesThePointerAndStopsWithIt)
     set_mouse_range(0, 0, SCREEN_W - 1, SCREEN_H - 1);
 }
 }  // namespace
+
+namespace {
+std::string focus_seen()
+{
+    return "the focus on " + std::string(tlacitko(zamereno().stisk).slovo) + ", the pointer at " +
+           std::to_string(mouse_x) + "," + std::to_string(mouse_y);
+}
+
+// The game screen's input at its polls, as the game's loop asks it: true once the focus is on want
+// with no press made on the way.
+::testing::AssertionResult focus_moves_to(Stisk want)
+{
+    Stisk made = Stisk::zadne;
+    auto r = wait_for(
+        "the focus on " + std::string(tlacitko(want).slovo),
+        [&] {
+            made = stisk(Cekani::hra);
+            return made != Stisk::zadne || zamereno().stisk == want;
+        },
+        focus_seen);
+    if (r && made != Stisk::zadne) return ::testing::AssertionFailure() << "pressed " << tlacitko(made).slovo;
+    return r;
+}
+
+// The game screen's input at its polls until it makes a press.
+Stisk next_press()
+{
+    Stisk made = Stisk::zadne;
+    EXPECT_TRUE(wait_for("a press", [&] { return (made = stisk(Cekani::hra)) != Stisk::zadne; }, focus_seen));
+    return made;
+}
+}  // namespace
+
+TEST_F(WindowPad, TheDPadAndTheLeftStickMoveTheFocusAPressesItAndTheRightStickTakesIt)
+{
+    ASSERT_NO_FATAL_FAILURE(plug_in());
+    ASSERT_TRUE(focus_moves_to(Stisk::jdi)) << "where the game screen's focus starts";
+    set_button("dpright", true);
+    set_button("dpright", false);
+    ASSERT_TRUE(focus_moves_to(Stisk::vezmi));
+    // The left stick pushed and let go: one step along, or more if a busy machine let it repeat.
+    seen_keys.clear();
+    set_axis(SDL_CONTROLLER_AXIS_LEFTX, 32767);
+    ASSERT_TRUE(wait_for_keys(1));
+    set_axis(SDL_CONTROLLER_AXIS_LEFTX, 0);
+    ASSERT_TRUE(wait_for("the stick let go", [] { return !seen_keys.back().down; }, keys_text));
+    const std::vector<Stisk> order = poradi(Cekani::hra);
+    const size_t steps = seen_keys.size() - 1;
+    const size_t at = static_cast<size_t>(std::find(order.begin(), order.end(), Stisk::vezmi) - order.begin());
+    ASSERT_TRUE(focus_moves_to(order[(at + steps) % order.size()])) << keys_text();
+    set_button("dpleft", true);
+    set_button("dpleft", false);
+    const Stisk back_one = order[(at + steps - 1) % order.size()];
+    ASSERT_TRUE(focus_moves_to(back_one));
+    set_button("a", true);
+    set_button("a", false);
+    EXPECT_EQ(next_press(), back_one);
+    EXPECT_EQ(stisk_pod(Cekani::hra, mouse_x, mouse_y), back_one) << "pressed where the button is";
+
+    // The thumb aims the right stick at Examine, slower as it comes nearer, as a player's does;
+    // the pointer takes the focus there as the mouse would.
+    int tx = 0, ty = 0;
+    ASSERT_TRUE(kam_stisknout(Stisk::prozkoumej, 0, tx, ty));
+    auto aim = [](int d) { return d == 0 ? 0 : (d < 0 ? -1 : 1) * std::min(32767, 9000 + 1500 * std::abs(d)); };
+    Stisk made = Stisk::zadne;
+    ASSERT_TRUE(wait_for(
+        "the focus on examine",
+        [&] {
+            set_axis(SDL_CONTROLLER_AXIS_RIGHTX, aim(tx - mouse_x));
+            set_axis(SDL_CONTROLLER_AXIS_RIGHTY, aim(ty - mouse_y));
+            made = stisk(Cekani::hra);
+            return made != Stisk::zadne || zamereno().stisk == Stisk::prozkoumej;
+        },
+        focus_seen));
+    set_axis(SDL_CONTROLLER_AXIS_RIGHTX, 0);
+    set_axis(SDL_CONTROLLER_AXIS_RIGHTY, 0);
+    ASSERT_EQ(made, Stisk::zadne);
+    set_button("a", true);
+    set_button("a", false);
+    EXPECT_EQ(next_press(), Stisk::prozkoumej);
+    // Start asks to quit.
+    set_button("start", true);
+    set_button("start", false);
+    EXPECT_EQ(next_press(), Stisk::konec);
+}

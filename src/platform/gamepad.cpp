@@ -6,8 +6,10 @@
 #include <SDL.h>
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <memory>
+#include <string>
 #include <vector>
 
 #include "platform/internal.h"
@@ -53,7 +55,13 @@ struct Pad {
 
 bool started = false;
 std::vector<Pad> pads;
-std::array<SDL_Keycode, pad_keys.size()> keycodes{};
+// The keys as the window's key events carry them: the code, and the place on a keyboard, which
+// SDL knows by the name alone.
+struct KeyEvent {
+    SDL_Keycode sym = SDLK_UNKNOWN;
+    SDL_Scancode scancode = SDL_SCANCODE_UNKNOWN;
+};
+std::array<KeyEvent, pad_keys.size()> keys{};
 // The one key that repeats, as on a keyboard the last arrow pressed: its row, and when it next repeats.
 const PadKey* repeating = nullptr;
 uint64_t repeat_at = 0;
@@ -72,8 +80,8 @@ void push_key(const PadKey* k, bool down, bool repeat)
     if (SDL_Window* w = window::the_window()) e.key.windowID = SDL_GetWindowID(w);
     e.key.state = down ? SDL_PRESSED : SDL_RELEASED;
     e.key.repeat = repeat ? 1 : 0;
-    e.key.keysym.sym = keycodes[row(k)];
-    e.key.keysym.scancode = SDL_GetScancodeFromKey(keycodes[row(k)]);
+    e.key.keysym.sym = keys[row(k)].sym;
+    e.key.keysym.scancode = keys[row(k)].scancode;
     e.key.keysym.mod = KMOD_NONE;
     SDL_PushEvent(&e);
 }
@@ -178,7 +186,10 @@ void follow_right_stick(uint64_t now, uint64_t ms)
     pointer_x = std::clamp(pointer_x, double(x1), x2 + 0.999);
     pointer_y = std::clamp(pointer_y, double(y1), y2 + 0.999);
     const int x = static_cast<int>(pointer_x), y = static_cast<int>(pointer_y);
-    if (pointer_moving && (x != mouse_x || y != mouse_y)) position_mouse(x, y);
+    if (pointer_moving && (x != mouse_x || y != mouse_y)) {
+        move_pointer(x, y);  // the player's move: it takes the focus, as the mouse's does
+        backend().pointer_moved_by_program();  // and the system's pointer, which shows it, follows
+    }
     placed_x = mouse_x;
     placed_y = mouse_y;
 }
@@ -202,7 +213,10 @@ void start()
     if (started) return;
     // A system without a controller subsystem has no pads: that is no error.
     started = SDL_InitSubSystem(SDL_INIT_GAMECONTROLLER) == 0;
-    for (size_t i = 0; i < pad_keys.size(); ++i) keycodes[i] = SDL_GetKeyFromName(std::string(pad_keys[i].key).c_str());
+    for (size_t i = 0; i < pad_keys.size(); ++i) {
+        const std::string name(pad_keys[i].key);
+        keys[i] = {SDL_GetKeyFromName(name.c_str()), SDL_GetScancodeFromName(name.c_str())};
+    }
     // The pads already plugged in come as SDL_CONTROLLERDEVICEADDED, as those plugged in later.
 }
 

@@ -6,6 +6,7 @@
 #include <sstream>
 #include <string_view>
 
+#include "platform/pad_keys.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
 #include "rovadedu.h"
@@ -149,6 +150,12 @@ std::string rozeber(const std::string& line, Radek& r)
         in >> x;
         if (x.empty()) return chybi("a key's name");
         if (!key_named(x, r.klavesa)) return "no key the game answers is called '" + ukazka(x) + "'";
+    } else if (slovo == "pad") {  // a gamepad's button: the key it becomes in the window
+        r.prikaz = Prikaz::key;
+        in >> x;
+        if (x.empty()) return chybi("a button's name");
+        const PadKey* k = pad_key(x);
+        if (!k || !key_named(k->key, r.klavesa)) return "no pad button the game answers is called '" + ukazka(x) + "'";
     } else if (slovo == "click") {
         in >> x >> y;
         if (!v_rozsahu(x, 0, SCREEN_W - 1, r.a, "X and Y") || !v_rozsahu(y, 0, SCREEN_H - 1, r.b, "X and Y")) return proc;

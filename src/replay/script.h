@@ -9,7 +9,7 @@
 
 enum class Prikaz {
     stisk,  // a press by its row's word (layout.h): go, title new, choose K, continue, ...
-    key,    // a key by its SDL name: key Return, key Shift+Tab
+    key,    // a key by its SDL name: key Return, key Shift+Tab; or the key a pad's button is: pad a
     click, repeat, wait, seed, language, set, shot,
     expect_screen, expect_pos, expect_ukony, expect_carried, expect_not_carried, expect_worn, expect_lies,
     expect_text, expect_said, expect_file, expect_missing, expect_exit,
