@@ -10,7 +10,7 @@ builds=()
 for b in build build-sanitize; do [[ -f $b/CTestTestfile.cmake ]] && builds+=("$b"); done
 [[ ${#builds[@]} -gt 0 ]] || { echo "no build folder: build the game first" >&2; exit 1; }
 # The window tests: those on an X server of their own, and the window backend's under SDL's dummy driver.
-pattern='^(window\.|Window\.|WindowGame\.|WindowIni\.|Settings\.)'
+pattern='^(window\.|Window\.|WindowGame\.|WindowPad(AtStart)?\.|WindowIni\.|Settings\.)'
 
 logs=$(mktemp -d)
 busy=()
