@@ -48,8 +48,9 @@ const SlovaKlaves& slova_klaves()
          "Esc: na herní obrazovce konec hry, v otázce na konec Ne",
          "F1 tato obrazovka, F2 nastavení, F5 uložit, F9 nahrát",
          "F11 nebo Alt+Enter: celá obrazovka, Ctrl+M: hudba vypnout a zapnout",
-         "Ctrl+S: předčítání zapnout a vypnout; znovu přečte Ctrl+P místo, Ctrl+I věci, Ctrl+U úkony, Ctrl+Z zprávu"},
-        "Titul: ", "Hra: ", "Konec hry?: "};
+         "Ctrl+S: předčítání zapnout a vypnout; znovu přečte Ctrl+P místo, Ctrl+I věci, Ctrl+U úkony, Ctrl+Z zprávu",
+         "Gamepad: kříž a levá páčka jako šipky, A jako Enter, B a Start jako Esc, Back jako F1, pravá páčka vede ukazatel myši"},
+        "Titul: ", "Hra: ", "Otázka na konec: "};
     static const SlovaKlaves en{
         "Keys",
         {"Tab, the right and down arrows: the next button or row",
@@ -59,8 +60,9 @@ const SlovaKlaves& slova_klaves()
          "Esc: on the game screen Quit, in the quit question No",
          "F1 this screen, F2 settings, F5 save, F9 load",
          "F11 or Alt+Enter: full screen, Ctrl+M: the music off and on",
-         "Ctrl+S: reading aloud on and off; read again Ctrl+P the place, Ctrl+I the things, Ctrl+U the actions, Ctrl+Z the message"},
-        "Title: ", "Game: ", "Quit game?: "};
+         "Ctrl+S: reading aloud on and off; read again Ctrl+P the place, Ctrl+I the things, Ctrl+U the actions, Ctrl+Z the message",
+         "Gamepad: the d-pad and the left stick as the arrows, A as Enter, B and Start as Esc, Back as F1, the right stick moves the pointer"},
+        "Title: ", "Game: ", "Quit question: "};
     return jazyk() == Jazyk::en ? en : cs;
 }
 
@@ -84,13 +86,13 @@ KeyPress ukaz_klavesy()
     scare_mouse();
     clear_bitmap(screen);
     textout_centre(screen, font2(), utf8_to_cp1250(slova_klaves().nadpis).c_str(), SCREEN_W / 2, 20, barva_zlata);
-    int y = 60;
+    int y = 52;  // every key and the pad fit above the bottom edge in both editions
     for (const std::string& r : radky()) {
         for (const std::string& radek : rozdel_radky(font2(), utf8_to_cp1250(r).c_str(), SCREEN_W - 40)) {
             textout(screen, font2(), radek.c_str(), 20, y, barva_bila);
             y += radkovani;
         }
-        y += radkovani / 3;
+        y += radkovani / 6;
     }
     precti_pribeh(precti_radky(radky()));
     const KeyPress k = cekej_na_cokoli();

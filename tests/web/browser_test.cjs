@@ -41,6 +41,28 @@ async function click(page, x, y) {
   await sleep(100);
 }
 
+// Hands the game's trace lines to the page before the game starts, for clickUntilTraced.
+async function hearTrace(page) {
+  await page.waitForSelector("#play:not([hidden])", { timeout: 30000 });
+  await page.evaluate(() => {
+    window.traced = [];
+    window.Module.gameTrace = (line) => window.traced.push(line);
+  });
+}
+
+// Clicks until the game traces a line that starts with WANT, and returns it: a screen that has just
+// been built, and a place just arrived at, drop the presses made while they come up.
+async function clickUntilTraced(page, x, y, want) {
+  return until(`a click at ${x},${y} traces "${want}"`, async () => {
+    await click(page, x, y);
+    for (const deadline = Date.now() + 3000; Date.now() < deadline; await sleep(50)) {
+      const line = (await page.evaluate(() => window.traced.splice(0))).find((l) => l.startsWith(want));
+      if (line) return line;
+    }
+    return null;
+  });
+}
+
 // Clicks until the page shows the reference: a screen that takes no click in its first moments
 // (the quit question, the title) is clicked again until it has taken one.
 async function clickUntil(page, x, y, reference, pointers, name) {
@@ -134,6 +156,7 @@ async function playTheGame(browser, problems) {
   const description = await page.$eval('meta[name="description"]', (m) => m.content).catch(() => "");
   if (description.length < 50) throw new Error("the page has no description for search engines");
 
+  await hearTrace(page);
   await startGame(page, "start_page.png");
   await expectPicture(page, "title.png", [[0, 0]], "title");
   await musicPlays(page, "the intro's music plays");
@@ -166,10 +189,10 @@ async function playTheGame(browser, problems) {
 
   await click(page, 320, 268);
   await expectPicture(page, "new_game.png", [[320, 268]], "new_game");
-  await click(page, 45, 36);
+  await clickUntilTraced(page, 45, 36, "popup ");
   await click(page, 250, 262);
   await expectPicture(page, "moved.png", [[250, 262]], "moved");
-  await click(page, 117, 36);
+  await clickUntilTraced(page, 117, 36, "popup ");
   await click(page, 250, 250);
   await expectPicture(page, "taken.png", [[250, 250]], "game");
 
@@ -417,7 +440,9 @@ async function main() {
       try {
         await part(browser, problems);
       } catch (e) {
-        for (const p of await browser.pages()) await p.screenshot({ path: path.join(outDir, "failure.png") }).catch(() => {});
+        // A tab in the background may never answer for its picture: the failure is reported all the same.
+        for (const p of await browser.pages())
+          await Promise.race([p.screenshot({ path: path.join(outDir, "failure.png") }).catch(() => {}), sleep(10000)]);
         throw e;
       }
     }

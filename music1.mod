@@ -1,0 +1,1 @@
+/music1.mod

@@ -1,0 +1,1 @@
+/music3.mod
