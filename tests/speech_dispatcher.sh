@@ -4,17 +4,7 @@
 # file instead of a sound card. Czech with -speech, English from settings.ini, and without any
 # service the game plays on and says so once on its console.
 # Usage (under an X server): speech_dispatcher.sh GAME GAME_DIR
-set -euo pipefail
-game=$1 gamedir=$2
-work=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-for f in data.dat intro.mod music1.mod music2.mod music3.mod music4.mod; do ln -s "$gamedir/$f" "$work/$f"; done
-cd "$work"
-export SDL_AUDIODRIVER=dummy
-unset SDL_VIDEODRIVER
+. "$(dirname "$0")/window_scratch.sh"
 
 # wait_for WHAT COMMAND...: until COMMAND succeeds, a minute at most.
 wait_for() {

@@ -3,17 +3,8 @@
 # ask it to end (with its standard output closed too), each of which must end it through its normal
 # shutdown: the recording closed with its end, window.ini written.
 # Usage (under an X server): window_edges.sh GAME GAME_DIR
-set -euo pipefail
-game=$1 gamedir=$2
-work=$(mktemp -d)
-pids=()
-trap 'for p in "${pids[@]}"; do kill -9 "$p" 2>/dev/null || true; done; rm -rf "$work"' EXIT
-fail() { echo "FAIL: $*"; exit 1; }
-
-for f in data.dat intro.mod music1.mod music2.mod music3.mod music4.mod; do ln -s "$gamedir/$f" "$work/$f"; done
-cd "$work"
-export SDL_AUDIODRIVER=dummy  # a device whose thread mixes, as a sound card's does
-unset SDL_VIDEODRIVER
+kill_signal=KILL  # a game left behind is ended whatever it does
+. "$(dirname "$0")/window_scratch.sh"
 
 # start NAME [OUT]: the game on $DISPLAY, recording into NAME.replay, its settings in NAME.config, its
 # output into OUT (default NAME.out); returns once its window is there (a minute at most).
