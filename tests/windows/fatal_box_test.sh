@@ -13,9 +13,9 @@ fail() {
 
 (cd "$folder" && exec wine ./kralovanka.exe) >"$out/fatal_box.log" 2>&1 &
 game=$!
-box=$(timeout 60 xdotool search --sync --name '^KRALOVANKA$' | head -n 1) || true
-[[ -n $box ]] || fail "no window came up (the game exited: $(kill -0 "$game" 2>/dev/null && echo no || echo yes))"
-eval "$(xdotool getwindowgeometry --shell "$box")"
+source "$(dirname "$0")/find_window.sh"
+find_window || fail "no window came up (the game exited: $(kill -0 "$game" 2>/dev/null && echo no || echo yes))"
+box=$window
 # A box, not the game's window of 640x480 or more.
 (( WIDTH < 640 && HEIGHT < 480 )) || fail "the window is ${WIDTH}x${HEIGHT}, not a message box"
 xwd -id "$box" -silent | xwdtopnm 2>/dev/null | pamdepth 255 2>/dev/null | pnmtopng >"$out/fatal_box.png" 2>/dev/null || true

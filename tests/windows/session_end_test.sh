@@ -32,8 +32,8 @@ click() {
 rm -f "$kept"
 (cd "$folder" && exec wine ./kralovanka.exe) >"$out/session_end.log" 2>&1 &
 game=$!
-window=$(timeout 60 xdotool search --sync --name '^KRALOVANKA$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
+source "$(dirname "$0")/find_window.sh"
+find_window || fail "no window came up"
 scale=$(( WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480 ))
 x0=$(( X + (WIDTH - 640 * scale) / 2 )) y0=$(( Y + (HEIGHT - 480 * scale) / 2 ))
 
@@ -46,22 +46,38 @@ done
 [[ $(actions) == 0 ]] || fail "no new game was kept: $(actions)"
 
 # Pomoc, and the end of the session as soon as its text is being typed (the text window changes).
-screenshot "$out/before_hint.ppm"
-click 325 66
-typing=
-for _ in $(seq 100); do
+# On a machine slow enough to type the whole text before the screenshot shows it, the game has kept
+# the Hint already: it is asked for again, until one is seen while it is typed.
+before=0 typing=
+for _ in $(seq 5); do
+  screenshot "$out/before_hint.ppm"
+  click 325 66
+  typing=
+  for _ in $(seq 100); do
+    screenshot "$out/typing.ppm"
+    if ! cmp -s <(text_window "$out/typing.ppm") <(text_window "$out/before_hint.ppm"); then
+      typing=1
+      break
+    fi
+  done
+  [[ -n $typing ]] || fail "the Hint's text is not typed"
+  [[ $(actions) == "$before" ]] && break
+  # Kept already: wait until the text is typed to its end (the window stays as it is for half a
+  # second), then again.
+  before=$(actions) typing=
   screenshot "$out/typing.ppm"
-  if ! cmp -s <(text_window "$out/typing.ppm") <(text_window "$out/before_hint.ppm"); then
-    typing=1
-    break
-  fi
+  for _ in $(seq 100); do
+    sleep 0.5
+    screenshot "$out/typed.ppm"
+    cmp -s <(text_window "$out/typing.ppm") <(text_window "$out/typed.ppm") && break
+    mv "$out/typed.ppm" "$out/typing.ppm"
+  done
 done
-[[ -n $typing ]] || fail "the Hint's text is not typed"
-[[ $(actions) == 0 ]] || fail "the game wrote the Hint before the session ended: this machine is too slow for the test"
+[[ -n $typing ]] || fail "every Hint was typed before a screenshot showed it"
 wineboot --end-session >"$out/end_session.log" 2>&1 || true
 kill -9 "$game" 2>/dev/null || true
 wait "$game" 2>/dev/null || true
 game=
-rm -f "$out/before_hint.ppm" "$out/typing.ppm"
-[[ $(actions) == 1 ]] || fail "the session ended during the Hint: the kept game has $(actions) actions, not 1"
+rm -f "$out/before_hint.ppm" "$out/typing.ppm" "$out/typed.ppm"
+[[ $(actions) == $((before + 1)) ]] || fail "the session ended during the Hint: the kept game has $(actions) actions, not $((before + 1))"
 echo "ok: a session ended during an action keeps the game with that action"

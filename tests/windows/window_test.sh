@@ -15,8 +15,8 @@ for f in title new_game; do pngtopnm "$reference/$f.png" >"$reference/$f.ppm" 2>
 # Started from another folder, as a shortcut does: the game finds its files beside itself.
 (cd "$(dirname "$folder")" && exec wine "$folder/kralovanka.exe") >"$out/window_game.log" 2>&1 &
 game=$!
-window=$(timeout 60 xdotool search --sync --name '^KRALOVANKA$' | head -n 1)
-eval "$(xdotool getwindowgeometry --shell "$window")"
+source "$here/find_window.sh"
+find_window || { echo "FAILED: no window came up"; exit 1; }
 # The game's own layout: the largest whole scale that fits, centred.
 scale=$(( WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480 ))
 x0=$(( X + (WIDTH - 640 * scale) / 2 )) y0=$(( Y + (HEIGHT - 480 * scale) / 2 ))
