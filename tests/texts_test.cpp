@@ -14,6 +14,7 @@
 
 #include "format/cp1250.h"
 #include "rovadedu.h"
+#include "shell/keys_screen.h"
 #include "shell/lines.h"
 #include "format/datafile.h"
 #include "save/load_choice.h"
@@ -135,6 +136,33 @@ TEST_P(Texts, VictoryAndInformationTextsFitTheirScreens)
     }
     // Information: lines 22 apart from y 94, cut at 620 px, on the 480-pixel screen.
     EXPECT_LE(rozdel_radky(font(), e().message("info_popis"), 620).size(), 17u) << "info_popis";
+}
+
+// The screen of the keys as it lays itself out: every line inside the screen with a margin of 20
+// pixels at the sides and above the bottom edge, and every word in the edition's dictionary.
+TEST_P(Texts, KeysScreenLinesFitTheScreenAndAreSpelled)
+{
+    nastav_jazyk(GetParam() == "cs" ? Jazyk::cs : Jazyk::en);
+    const std::vector<RadekKlaves> rozvrh = rozvrh_klaves(font());
+    nastav_jazyk(Jazyk::cs);
+    std::string outside;
+    std::vector<std::string> lines;
+    for (const RadekKlaves& r : rozvrh) {
+        const int w = text_length(font(), r.text.c_str());
+        if (r.x < 20 || r.x + w > SCREEN_W - 20 || r.y + font()->h > SCREEN_H)
+            outside += utf8(r.text.c_str()) + ": x " + std::to_string(r.x) + "-" + std::to_string(r.x + w) + ", y " +
+                       std::to_string(r.y) + "-" + std::to_string(r.y + font()->h) + "\n";
+        lines.push_back(utf8(r.text.c_str()));
+    }
+    EXPECT_EQ(outside, "");
+    EXPECT_GT(rozvrh.size(), 10u) << "the heading, the keys and the buttons' letters";
+    // The keys are named as their caps are labelled, and a button's letter is no word.
+    const std::set<std::string> key_caps{"Alt", "Ctrl", "End", "Esc", "F1", "F2", "F5", "F9", "F11",
+                                         "Home", "PgDn", "PgUp", "Shift", "Tab"};
+    std::string list;
+    for (const auto& w : unknown_words(e(), lines))
+        if (!key_caps.count(w) && w.size() > 1) list += w + " ";
+    EXPECT_EQ(list, "") << "unknown words";
 }
 
 // Every word of every text through hunspell with the edition's dictionary, and our own short list of

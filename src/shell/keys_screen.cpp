@@ -9,6 +9,7 @@
 #include "format/cp1250.h"
 #include "shell/focus.h"
 #include "shell/input.h"
+#include "shell/keys_screen.h"
 #include "shell/lines.h"
 #include "shell/read_aloud.h"
 #include "shell/screen_words.h"
@@ -49,18 +50,18 @@ const SlovaKlaves& slova_klaves()
          "F1 tato obrazovka, F2 nastavení, F5 uložit, F9 nahrát",
          "F11 nebo Alt+Enter: celá obrazovka, Ctrl+M: hudba vypnout a zapnout",
          "Ctrl+S: předčítání zapnout a vypnout; znovu přečte Ctrl+P místo, Ctrl+I věci, Ctrl+U úkony, Ctrl+Z zprávu",
-         "Gamepad: kříž a levá páčka jako šipky, A jako Enter, B a Start jako Esc, Back jako F1, pravá páčka vede ukazatel myši"},
+         "Herní ovladač: kříž a levá páčka jako šipky, A jako Enter, B a Start jako Esc, Back jako F1, pravá páčka vede ukazatel myši"},
         "Titul: ", "Hra: ", "Otázka na konec: "};
     static const SlovaKlaves en{
         "Keys",
         {"Tab, the right and down arrows: the next button or row",
-         "Shift+Tab, the left and up arrows: the one before",
-         "Enter, space: press the button or choose the row",
-         "In a list: 1 to 9 and 0 choose rows 1 to 10, PgUp and PgDn move five rows, Home and End go to the first and the last, Esc or the right mouse button close it without a choice",
-         "Esc: on the game screen Quit, in the quit question No",
+         "Shift+Tab, the left and up arrows: the previous one",
+         "Enter, Space: press the button or choose the row",
+         "In a list: 1 to 9 and 0 choose rows 1 to 10, PgUp and PgDn move five rows, Home and End the first and last row, Esc or the right mouse button closes it without a choice",
+         "Esc: Quit on the game screen, No in the quit question",
          "F1 this screen, F2 settings, F5 save, F9 load",
-         "F11 or Alt+Enter: full screen, Ctrl+M: the music off and on",
-         "Ctrl+S: reading aloud on and off; read again Ctrl+P the place, Ctrl+I the things, Ctrl+U the actions, Ctrl+Z the message",
+         "F11 or Alt+Enter: full screen, Ctrl+M: music off and on",
+         "Ctrl+S: reading aloud on and off; read again: Ctrl+P the place, Ctrl+I what you carry, Ctrl+U the actions, Ctrl+Z the last message",
          "Gamepad: the d-pad and the left stick as the arrows, A as Enter, B and Start as Esc, Back as F1, the right stick moves the pointer"},
         "Title: ", "Game: ", "Quit question: "};
     return jazyk() == Jazyk::en ? en : cs;
@@ -79,21 +80,30 @@ std::vector<std::string> radky()
 
 }  // namespace
 
+std::vector<RadekKlaves> rozvrh_klaves(const FONT* f)
+{
+    const std::string nadpis = utf8_to_cp1250(slova_klaves().nadpis);
+    std::vector<RadekKlaves> r{{nadpis, SCREEN_W / 2 - text_length(f, nadpis.c_str()) / 2, 20}};  // as textout_centre puts it
+    int y = 52;  // every key and the pad fit above the bottom edge in both editions
+    for (const std::string& s : radky()) {
+        for (std::string& radek : rozdel_radky(f, utf8_to_cp1250(s).c_str(), SCREEN_W - 40)) {
+            r.push_back({std::move(radek), 20, y});
+            y += radkovani;
+        }
+        y += radkovani / 6;
+    }
+    return r;
+}
+
 KeyPress ukaz_klavesy()
 {
     BitmapPtr pod = create_bitmap(SCREEN_W, SCREEN_H);
     blit(screen, pod.get(), 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     scare_mouse();
     clear_bitmap(screen);
-    textout_centre(screen, font2(), utf8_to_cp1250(slova_klaves().nadpis).c_str(), SCREEN_W / 2, 20, barva_zlata);
-    int y = 52;  // every key and the pad fit above the bottom edge in both editions
-    for (const std::string& r : radky()) {
-        for (const std::string& radek : rozdel_radky(font2(), utf8_to_cp1250(r).c_str(), SCREEN_W - 40)) {
-            textout(screen, font2(), radek.c_str(), 20, y, barva_bila);
-            y += radkovani;
-        }
-        y += radkovani / 6;
-    }
+    const std::vector<RadekKlaves> rozvrh = rozvrh_klaves(font2());
+    for (size_t i = 0; i < rozvrh.size(); ++i)  // the heading in gold
+        textout(screen, font2(), rozvrh[i].text.c_str(), rozvrh[i].x, rozvrh[i].y, i == 0 ? barva_zlata : barva_bila);
     precti_pribeh(precti_radky(radky()));
     const KeyPress k = cekej_na_cokoli();
     blit(pod.get(), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
