@@ -418,6 +418,15 @@ async function speaksEnglish(browser, problems) {
   await page.waitForSelector("#play:not([hidden])", { timeout: 30000 });
   const words = await page.evaluate(() => ({ lang: document.documentElement.lang, play: document.getElementById("play").textContent }));
   if (words.lang !== "en" || words.play !== "Play") throw new Error("the English page says " + JSON.stringify(words));
+  // What a search engine and an installing browser read: the description and the manifest, in English.
+  const head = await page.evaluate(async () => ({
+    description: document.querySelector('meta[name="description"]').content,
+    manifest: await (await fetch(document.querySelector('link[rel="manifest"]').href)).json(),
+  }));
+  const english = JSON.parse(fs.readFileSync(path.join(__dirname, "../../src/platform/web/texts.en.json"), "utf8"));
+  if (head.description !== english.description || head.manifest.lang !== "en" ||
+      head.manifest.description !== english.tagline || !head.manifest.start_url.includes("lang=en"))
+    throw new Error("the English page's head says " + JSON.stringify(head));
   await startGame(page);
   await expectPicture(page, "title_en.png", [[0, 0]], "title_en");
   await click(page, 320, 268);

@@ -54,7 +54,8 @@ find_program(BROTLI brotli REQUIRED)
 set(KRALOVANKA_LARGE_ICON ${KRALOVANKA_GAME_FILES}/../icons/256x256/apps/kralovanka.png CACHE FILEPATH
   "The game's icon at 256x256, from the native build's icon theme")
 set(site_sources ${CMAKE_CURRENT_LIST_DIR}/index.html ${CMAKE_CURRENT_LIST_DIR}/sw.js
-  ${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest ${CMAKE_CURRENT_LIST_DIR}/site.cmake
+  ${CMAKE_CURRENT_LIST_DIR}/manifest.webmanifest ${CMAKE_CURRENT_LIST_DIR}/texts.en.json
+  ${CMAKE_CURRENT_LIST_DIR}/site.cmake
   ${KRALOVANKA_GAME_FILES}/kralovanka.png ${KRALOVANKA_LARGE_ICON})
 add_custom_command(OUTPUT ${SITE_DIR}/index.html ${SITE_DIR}/sw.js
   COMMAND ${CMAKE_COMMAND} -DSITE_DIR=${SITE_DIR} -DPAGE_DIR=${CMAKE_CURRENT_LIST_DIR}
