@@ -1,9 +1,12 @@
 #!/usr/bin/env bash
-# Under an X server of its own: kralovanka.exe in wine shows the title, and a click on Nová hra
-# starts the game; each picture must equal the headless game's shot (window.replay), at the window's
-# whole scale. Screenshots go to OUT_DIR. Usage: window_test.sh GAME_FOLDER REFERENCE_DIR OUT_DIR
+# Under an X server of its own: kralovanka.exe in wine (or the GAME command given, started the same
+# way) shows the title, and a click on Nová hra starts the game; each picture must equal the headless
+# game's shot (window.replay), at the window's whole scale. Screenshots go to OUT_DIR.
+# Usage: window_test.sh GAME_FOLDER REFERENCE_DIR OUT_DIR [GAME...]
 set -euo pipefail
 folder=$1 reference=$2 out=$3
+shift 3
+[[ $# -gt 0 ]] || set -- wine "$folder/kralovanka.exe"
 here=$(cd "$(dirname "$0")" && pwd)
 game=
 trap '[[ -n $game ]] && kill "$game" 2>/dev/null; true' EXIT
@@ -13,7 +16,7 @@ screenshot() { xwd -root -silent | xwdtopnm 2>/dev/null | pamdepth 255 2>/dev/nu
 for f in title new_game; do pngtopnm "$reference/$f.png" >"$reference/$f.ppm" 2>/dev/null; done
 
 # Started from another folder, as a shortcut does: the game finds its files beside itself.
-(cd "$(dirname "$folder")" && exec wine "$folder/kralovanka.exe") >"$out/window_game.log" 2>&1 &
+(cd "$(dirname "$folder")" && exec "$@") >"$out/window_game.log" 2>&1 &
 game=$!
 source "$here/find_window.sh"
 find_window || { echo "FAILED: no window came up"; exit 1; }
