@@ -30,7 +30,7 @@ inline constexpr Text nejde_pouzit = "I fail to see how you can want to use some
 // ---- Deaths and refusals of the moves and uses, and the fight with the dragon -------------------------
 
 inline constexpr Text nepreskoc =
-    "You took a run-up and tried to jump the gorge. But the far edge was too far away, you fell "
+    "You took a run-up and tried to jump the gorge. But the other side was too far away: you fell "
     "short, and nobody could survive a fall that deep..."_w;
 inline constexpr Text noobuv =
     "You tried to cross the gorge on the fallen tree, but you slipped and fell into the bottomless "
@@ -71,7 +71,7 @@ inline constexpr Text smrt_krysy =
 inline constexpr Text no_pochod =
     "It was pitch dark. You stepped into a deep pit and broke your leg. You never got out, and "
     "slowly died there, alone and forsaken..."_w;
-inline constexpr Text trollmost = "You wanted to cross the bridge, but the troll blocked your way and won't let you pass."_w;
+inline constexpr Text trollmost = "You wanted to cross the bridge, but the troll blocked your way and would not let you pass."_w;
 inline constexpr Text nokriz = "As soon as you entered this room, a vampire fell upon you. You couldn't fight him off!"_w;
 inline constexpr Text dumzamceny = "You wanted to go in through the door, but it is locked!"_w;
 inline constexpr Text nokutna =
@@ -121,13 +121,13 @@ inline constexpr Text info_popis =
     "cottage at the edge of the forest. The whole kingdom used to be happy and full of laughter. Its "
     "happiness came from the miraculous water that welled up from the springs behind the royal "
     "castle and gave people health and joy. But one day the wicked dragon Flusavec flew in, settled "
-    "right by the springs and lets nobody near them. Since then sorrow and sickness have spread "
+    "right by the springs and has let nobody near them. Since then sorrow and sickness have spread "
     "through the land, people waste away and black flags fly over the castle. King Dobroděj has "
     "proclaimed far and wide that whoever rids the land of the dragon shall have half the kingdom "
     "and the hand of his only daughter, the beautiful Princess Jasněnka. Many knights have tried, "
     "but none came back. For you it is the one chance to escape poverty for good. So don't dither: "
     "take whatever may come in handy on the way, and set off to save the kingdom!"_w;
-inline constexpr Text outro_nadpis = "CONGRATULATIONS !!!"_w;
+inline constexpr Text outro_nadpis = "CONGRATULATIONS!!!"_w;
 inline constexpr Text outro_text =
     "You have rid the land of the evil that plagued it for so long. As he promised, King Dobroděj "
     "gave you half the kingdom, the hand of his daughter Jasněnka and one of the miraculous springs "

@@ -109,8 +109,8 @@ inline constexpr TextyMista texty_mist_41_80_en[] = {
     // 74: the empty park
     {74, "You are in the town park. Nobody sits on the benches, and even the pigeons seem to have left for somewhere better."_w},
     // 75: before the jeweller's house
-    {75, "You are before the jeweller's house. The windows are barred, and someone watches you from the door as if he wouldn't trust you as far as he could throw you."_w,
-     {"The jeweller is a known usurer, but you can't do without him."_w,
+    {75, "You stand before the jeweller's house. The windows are barred, and someone watches you from the door as if he wouldn't trust you as far as he could throw you."_w,
+     {"The jeweller is a notorious usurer, but you can't do without him."_w,
       "The jeweller is a usurer known far and wide. You have a feeling he has fleeced you nicely."_w},
      {"The jeweller hardly listens to you and only mutters something into his beard."_w, ""_w}},
     // 76: before the royal castle, the guard

@@ -110,7 +110,7 @@ inline constexpr TextyVeci texty_veci_001_088_en[] = {
     {32, "A box of matches, almost full. Mind you don't set anything alight!"_w, ""_w,
      {"You struck a match and the dry hay went up at once. The cowshed burnt down, and the cottage too. Father tanned your hide so well that you can only dream of saving the kingdom now."_w,
       "You struck a match and lit the newspaper in the fireplace. The sticks soon caught, and in a moment a fire was merrily blazing."_w,
-      "You held a burning match to the torch. The torch flared up, and at once it is lighter around you."_w},
+      "You held a burning match to the torch. The torch flared up, and at once it is lighter all around you."_w},
      "You struck a match, gazed into the little flame for a moment and then blew it out."_w},
     // 33: straw bedding
     {33, "Straw bedding. It is trampled, and you had better not ask what it has soaked up."_w},
@@ -217,7 +217,7 @@ inline constexpr TextyVeci texty_veci_001_088_en[] = {
      {""_w, ""_w, ""_w},
      "You cast the net, but only got tangled in it. With holes like that it would catch nothing anyway."_w},
     // 66: rag
-    {66, "A piece of old but clean rag. Just the thing for wiping."_w, ""_w,
+    {66, "An old but clean rag. Just the thing for wiping."_w, ""_w,
      {"You carefully wiped the shoes with the rag. Now they shine as if they were brand new."_w, ""_w, ""_w},
      "You wiped your sweaty brow with the rag. That is better."_w},
     // 67: rotten fisherman's cloak

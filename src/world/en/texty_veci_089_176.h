@@ -9,7 +9,7 @@ inline constexpr TextyVeci texty_veci_089_176_en[] = {
     {89, "A sturdy farmer in muddy boots. He holds a spade with a broken handle and moans that he can do nothing in the field like this."_w},
     // 90: the smooth stone the farmer left, the map under it
     {90, "A stone worn smooth by rain and wind. You see nothing special about it."_w,
-         "A smooth stone where the farmer stood before. When you lifted it, you found an old, worn map under it."_w},
+         "A smooth stone lies where the farmer stood. When you lifted it, you found an old, worn map under it."_w},
     // 91: the map of the desert
     {91, "An old, worn map of some desert. The lines have faded, but you can still make out the way across the sand."_w,
          ""_w, {""_w, ""_w, ""_w},
