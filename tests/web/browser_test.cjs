@@ -11,7 +11,8 @@
 // - offline: once loaded, the page plays without the server, and a new version on the server is
 //   what the start after the next one opens;
 // - a browser without IndexedDB: a save there is a failed one;
-// - ?lang=en: the page and the game in English (the browser itself asks for Czech).
+// - ?lang=en: the page, its description and manifest, and the game in English (the browser itself
+//   asks for Czech).
 // Usage: node browser_test.cjs SITE_DIR REFERENCE_DIR OUT_DIR
 "use strict";
 const fs = require("fs");
