@@ -2,7 +2,7 @@
 # Runs one replay script in a fresh folder holding the game's files, as a player's working folder.
 # Usage: run_replay.sh REPLAY GAME_DIR SCRIPT [en]
 # With en the game plays the English edition to the same states: the script's choices lose their
-# Czech labels and its Czech texts are not looked for.
+# Czech labels (of the choices and the settings' rows) and its Czech texts are not looked for.
 set -euo pipefail
 replay=$1 game=$2 script=$3 language=${4:-}
 work=$(mktemp -d)
@@ -18,7 +18,7 @@ for f in $(sed -n 's/^#remove //p' "$script"); do rm -f "$work/$f"; done
 for f in $(sed -n 's/^#damaged //p' "$script"); do head -c 768 /dev/zero | tr '\0' '\377' >"$work/$f"; done
 if [[ $language == en ]]; then
   # Their Czech texts and what the game says aloud in Czech are not looked for.
-  sed -e 's/^\(choose [0-9]*\) .*/\1/' -e '/^expect text/d' -e '/^expect said/d' "$script" >"$work/english.replay"
+  sed -e 's/^\(choose [0-9]*\) .*/\1/' -e 's/^\(setting \(back \)\{0,1\}[0-9]*\) .*/\1/' -e '/^expect text/d' -e '/^expect said/d' "$script" >"$work/english.replay"
   script=$work/english.replay args="$args -lang en"
 fi
 # The settings a script's popup writes stay in the folder too, out of the player's and the other tests' way.

@@ -213,7 +213,7 @@ TEST_F(Program, TheSettingsPopupKeepsEachChangeForTheNextRun)
 {
     const fs::path file = fs::current_path() / "config" / "kralovanka" / "settings.ini";
     run("settings\nsetting 0 Hlasitost hudby: 100 %\nsetting 0\nsetting 0\nsetting 0\n"
-        "setting back 2 Rychlost textu: původní\nsetting 3 Obraz: ostrý\nsetting 6 Zpět\n"
+        "setting back 2 Rychlost textu: původní\nsetting 3 Obraz: ostrý\nsetting 7 Zpět\n"
         "expect screen title\ntitle quit\nexpect exit 0\n");
     std::stringstream text;
     text << std::ifstream(file).rdbuf();
@@ -222,11 +222,11 @@ TEST_F(Program, TheSettingsPopupKeepsEachChangeForTheNextRun)
                           "[picture]\nscale = fill    ; sharp or fill\n[language]\nlang = auto    ; auto, cs or en\n"
                           "[speech]\non = 0    ; 0 or 1: the game read aloud\n");
     change_settings({});  // as a new process starts
-    const std::string t = run("settings\nsetting 6 Zpět\n");
+    const std::string t = run("settings\nsetting 7 Zpět\n");
     load_settings();  // the settings of the tests that follow in this process
     EXPECT_LT(t.find("music volume 30"), t.find("screen title")) << t;
     EXPECT_NE(t.find("popup Nastavení: Hlasitost hudby: 30 % | Ztlumit v pozadí: ne | Rychlost textu: okamžitá | "
-                     "Obraz: přes celé okno | Celá obrazovka: ne | Jazyk: automaticky | Zpět"),
+                     "Obraz: přes celé okno | Celá obrazovka: ne | Jazyk: automaticky | Předčítání: ne | Zpět"),
               std::string::npos)
         << t;
 
@@ -236,8 +236,8 @@ TEST_F(Program, TheSettingsPopupKeepsEachChangeForTheNextRun)
     for (const Case c : {Case{"setting 0\n", "the settings are not open"},
                          Case{"settings\nchoose 0\n", "no choice popup is open"},
                          Case{"title new\nexamine\nsetting 0\n", "the settings are not open"},
-                         Case{"settings\nsetting 7\n", "the popup has 7 rows"},
-                         Case{"settings\nsetting back 7\n", "the popup has 7 rows"},
+                         Case{"settings\nsetting 8\n", "the popup has 8 rows"},
+                         Case{"settings\nsetting back 8\n", "the popup has 8 rows"},
                          Case{"settings\nsetting 0 Hlasitost hudby: 90 %\n", "row 0 is 'Hlasitost hudby: 30 %'"}}) {
         const std::string out = run(c.script, {}, 1);
         EXPECT_NE(out.find(c.why), std::string::npos) << c.script << out;

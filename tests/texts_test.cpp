@@ -18,6 +18,7 @@
 #include "shell/lines.h"
 #include "format/datafile.h"
 #include "save/load_choice.h"
+#include "shell/screen_words.h"
 #include "text_editions.h"
 #include "game_fixture.h"
 #include "replay/replay.h"
@@ -291,40 +292,44 @@ TEST_P(Texts, LoadRowsFitThePopupForEveryPlaceAndAreSpelled)
     EXPECT_EQ(list, "") << "unknown words";
 }
 
-// The settings popup's rows with every value each can take, as the popup shows them: the name on
-// the left and the value on the right of the 400-pixel frame never meet, and every word is spelled.
-TEST(TextsSettingsRows, FitThePopupWithEveryValueAndAreSpelled)
+// The settings popup's rows with every value each can take, as the popup shows them in each
+// edition: the name on the left and the value on the right of the 400-pixel frame never meet, and
+// every word is spelled. The language row's values are shown by settings.ini's key, which -lang
+// overrides, so that the popup stays in the edition.
+TEST_P(Texts, SettingsRowsFitThePopupWithEveryValueAndAreSpelled)
 {
-    DatafilePtr df = load_datafile(GAME_DIR "/data.dat");
-    ASSERT_TRUE(df) << datafile_error();
-    const FONT* font = df->font(obj_font);
     ScratchFolder folder{"settings-rows"};
     std::string script = "settings\n";
-    for (const auto& [row, values] : {std::pair{0, 11}, {1, 2}, {2, 3}, {3, 2}, {4, 2}, {5, 3}})
+    for (const auto& [row, values] : {std::pair{0, 11}, {1, 2}, {2, 3}, {3, 2}, {4, 2}, {6, 2}})
         for (int k = 0; k < values; ++k) script += "setting " + std::to_string(row) + "\n";
+    script += "setting 7\n";
+    for (const char* lang : {"cs", "en"}) script += std::string("set language.lang ") + lang + "\nsettings\nsetting 7\n";
     std::ostringstream out, err;
-    ASSERT_EQ(prehraj(script + "setting 6 Zpět\n", {}, out, err), 0) << out.str() << err.str();
+    ASSERT_EQ(prehraj(script, {"-lang", GetParam()}, out, err), 0) << out.str() << err.str();
 
     std::set<std::string> rows;
     std::istringstream trace(out.str());
-    const std::string popup = "popup Nastavení: ";
-    for (std::string line; std::getline(trace, line);)
-        for (size_t at = line.rfind(popup, 0) == 0 ? popup.size() : std::string::npos; at != std::string::npos;) {
+    const std::string popup = "popup " + utf8(slova_nastaveni(GetParam() == "en" ? Jazyk::en : Jazyk::cs).nadpis) + ": ";
+    for (std::string line; std::getline(trace, line);) {
+        if (line.rfind("popup ", 0) != 0) continue;
+        EXPECT_EQ(line.rfind(popup, 0), 0u) << line;
+        for (size_t at = popup.size(); at != std::string::npos;) {
             const size_t end = line.find(" | ", at);
             rows.insert(line.substr(at, end - at));
             at = end == std::string::npos ? end : end + 3;
         }
-    EXPECT_EQ(rows.size(), 11u + 2 + 3 + 2 + 2 + 3 + 1) << "every value of every row once, and Zpět";
+    }
+    EXPECT_EQ(rows.size(), 11u + 2 + 3 + 2 + 2 + 3 + 2 + 1) << "every value of every row once, and the row that closes it";
     std::string too_wide;
     for (const std::string& row : rows) {
         const size_t colon = row.find(": ");
         if (colon == std::string::npos) continue;  // Zpět
         const std::string name = utf8_to_cp1250(row.substr(0, colon)), value = utf8_to_cp1250(row.substr(colon + 2));
-        if (int w = text_length(font, name.c_str()) + 12 + text_length(font, value.c_str()); w > 400 - 2 * 16)
+        if (int w = text_length(font(), name.c_str()) + 12 + text_length(font(), value.c_str()); w > 400 - 2 * 16)
             too_wide += row + ": " + std::to_string(w) + " px\n";
     }
     EXPECT_EQ(too_wide, "");
     std::string list;
-    for (const auto& w : unknown_words(edition("cs"), std::vector<std::string>(rows.begin(), rows.end()))) list += w + " ";
+    for (const auto& w : unknown_words(e(), std::vector<std::string>(rows.begin(), rows.end()))) list += w + " ";
     EXPECT_EQ(list, "") << "unknown words";
 }

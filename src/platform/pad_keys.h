@@ -13,11 +13,12 @@ struct PadKey {
     bool repeats;             // held, it repeats as a held arrow key does
 };
 
-inline constexpr std::array<PadKey, 8> pad_keys{{
+inline constexpr std::array<PadKey, 9> pad_keys{{
     {"a", "Return", false},     // presses the focused button
     {"b", "Escape", false},     // goes back: a popup closes without a choice
     {"start", "Escape", false}, // on the game screen: asks to quit
     {"back", "F1", false},      // the screen that lists the keys
+    {"y", "F2", false},         // the settings
     {"dpup", "Up", true},
     {"dpdown", "Down", true},
     {"dpleft", "Left", true},

@@ -16,6 +16,7 @@
 #include "layout.h"
 #include "rovadedu.h"
 #include "shell/input.h"
+#include "shell/language.h"
 #include "shell/shell.h"
 
 namespace {
@@ -181,7 +182,10 @@ private:
         case Prikaz::wait: cekej_do_ = clock_ms() + static_cast<uint64_t>(r.a); return true;
         case Prikaz::seed: zasej(r); return false;
         case Prikaz::language: return false;  // taken at the start
-        case Prikaz::set: set_setting(r.text, r.hodnota); return false;
+        case Prikaz::set:
+            set_setting(r.text, r.hodnota);
+            if (r.text == "language.lang") poloz_jazyk();  // the texts at once, the pictures from the next screen on
+            return false;
         case Prikaz::shot:
             if (link_on_the_way(r.text)) selhani(r, "a link on the way to " + r.text);
             if (!save_png(r.text, *displayed_screen(), get_palette())) selhani(r, "cannot write " + r.text);

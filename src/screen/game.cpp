@@ -25,6 +25,20 @@ void postav_obrazovku()
     unscare_mouse();
 }
 
+// The game screen again in the language just chosen: its buttons, the things carried, the counter
+// and the place; the message in the text window stays as it was said.
+void prekresli_hru()
+{
+    const Obdelnik& o = textove_okno;
+    auto zprava = create_bitmap(o.x2 - o.x1 + 1, o.y2 - o.y1 + 1);
+    blit(screen, zprava.get(), o.x1, o.y1, 0, 0, zprava->w, zprava->h);
+    prekresli_pozadi(obj_hra);
+    blit(zprava.get(), screen, 0, 0, o.x1, o.y1, zprava->w, zprava->h);
+    u_sebe();
+    print_ukon();
+    print_popis();
+}
+
 // What the game screen's presses do.
 void proved(Stisk s)
 {
@@ -48,7 +62,7 @@ void proved(Stisk s)
     case Stisk::poloz: poloz_pr(); return;
     case Stisk::prozkoumej: prozkoum_pr(); return;
     case Stisk::pouzij: pouzij_pr(); return;
-    case Stisk::nastaveni: nastaveni(); return;
+    case Stisk::nastaveni: nastaveni(prekresli_hru); return;
     default: return;
     }
 }

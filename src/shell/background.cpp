@@ -13,8 +13,13 @@ void nacti_sipky()
 void ukaz_pozadi(int cislo, int paleta)
 {
     set_palette(black_palette);
-    blit(obrazek(cislo), memory_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
-    blit(memory_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    prekresli_pozadi(cislo);
     fade_in(*data->palette(paleta), 1);
     nacti_sipky();
+}
+
+void prekresli_pozadi(int cislo)
+{
+    blit(obrazek(cislo), memory_bitmap, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
+    blit(memory_bitmap, screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
 }

@@ -50,7 +50,7 @@ const SlovaKlaves& slova_klaves()
          "F1 tato obrazovka, F2 nastavení, F5 uložit, F9 nahrát",
          "F11 nebo Alt+Enter: celá obrazovka, Ctrl+M: hudba vypnout a zapnout",
          "Ctrl+S: předčítání zapnout a vypnout; znovu přečte Ctrl+P místo, Ctrl+I věci, Ctrl+U úkony, Ctrl+Z zprávu",
-         "Herní ovladač: kříž a levá páčka jako šipky, A jako Enter, B a Start jako Esc, Back jako F1, pravá páčka vede ukazatel myši"},
+         "Herní ovladač: kříž a levá páčka jako šipky, A jako Enter, B a Start jako Esc, Back jako F1, Y jako F2, pravá páčka vede ukazatel myši"},
         "Titul: ", "Hra: ", "Otázka na konec: "};
     static const SlovaKlaves en{
         "Keys",
@@ -62,7 +62,7 @@ const SlovaKlaves& slova_klaves()
          "F1 this screen, F2 settings, F5 save, F9 load",
          "F11 or Alt+Enter: full screen, Ctrl+M: music off and on",
          "Ctrl+S: reading aloud on and off; read again: Ctrl+P the place, Ctrl+I what you carry, Ctrl+U the actions, Ctrl+Z the last message",
-         "Gamepad: the d-pad and the left stick as the arrows, A as Enter, B and Start as Esc, Back as F1, the right stick moves the pointer"},
+         "Gamepad: the d-pad and the left stick as the arrows, A as Enter, B and Start as Esc, Back as F1, Y as F2, the right stick moves the pointer"},
         "Title: ", "Game: ", "Quit question: "};
     return jazyk() == Jazyk::en ? en : cs;
 }

@@ -19,8 +19,22 @@ Jazyk zvol_jazyk(const std::vector<std::string>& args, Language nastaveni, const
     return kod == "cs" || kod == "sk" ? Jazyk::cs : Jazyk::en;
 }
 
+namespace {
+std::vector<std::string> argumenty;  // this start's, for the language laid on again later
+
+std::string jazyk_systemu() { return current_backend() == Backend::window ? system_language() : std::string(); }
+}  // namespace
+
 Jazyk jazyk_spusteni(int argc, char** argv)
 {
-    const std::string system = current_backend() == Backend::window ? system_language() : std::string();
-    return zvol_jazyk(program_arguments(argc, argv), settings().lang, system);
+    argumenty = program_arguments(argc, argv);
+    return zvol_jazyk(argumenty, settings().lang, jazyk_systemu());
+}
+
+void poloz_jazyk() { nastav_jazyk(zvol_jazyk(argumenty, settings().lang, jazyk_systemu())); }
+
+void jazyk_zvolen()
+{
+    argumenty.clear();
+    poloz_jazyk();
 }

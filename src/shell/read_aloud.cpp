@@ -19,9 +19,10 @@ namespace {
 struct Pod {
     Stisk s = Stisk::zadne;
     int radek = -1;
+    std::string text;  // a settings row whose value has changed is said again
     bool operator==(const Pod&) const = default;
 };
-std::array<Pod, 7> naposledy;
+std::array<Pod, static_cast<size_t>(Cekani::nastaveni) + 1> naposledy;
 // Where a wait begins its focus is said once the pass that set it has drawn what it draws, so that a
 // new place is heard before the game screen's first button.
 std::string cekajici;
@@ -145,13 +146,14 @@ void precti_zamer(Cekani kde, Stisk s, int radek)
 {
     if (!speech_enabled() || s == Stisk::zadne || s == Stisk::dal) return;
     const auto& rows = otevrena_volba().rows;
-    if (s == Stisk::volba && (radek < 0 || radek >= static_cast<int>(rows.size()))) return;
-    const Pod ted{s, s == Stisk::volba ? radek : -1};
+    const bool na_radku = na_radek(s);
+    if (na_radku && (radek < 0 || radek >= static_cast<int>(rows.size()))) return;
+    const Pod ted{s, na_radku ? radek : -1, na_radku ? rows[static_cast<size_t>(radek)] : popisek(s)};
     Pod& minule = naposledy[static_cast<size_t>(kde)];
     if (ted == minule) return;
     const bool zacatek = minule.s == Stisk::zadne;  // where the wait starts, not a move of the player's
     minule = ted;
-    std::string text = s == Stisk::volba ? rows[static_cast<size_t>(radek)] : popisek(s);
+    std::string text = ted.text;
     cekajici.clear();
     if (zacatek)
         cekajici = std::move(text);
@@ -167,7 +169,7 @@ void precti_cekajici()
 
 void precti_popup(const std::string& co)
 {
-    for (Cekani v : {Cekani::konec, Cekani::chyba, Cekani::volba}) naposledy[static_cast<size_t>(v)] = {};
+    for (Cekani v : {Cekani::konec, Cekani::chyba, Cekani::volba, Cekani::nastaveni}) naposledy[static_cast<size_t>(v)] = {};
     cekajici.clear();
     rekni(co, true);  // the player opened it: what the button that opened it was saying gives way
 }

@@ -3,6 +3,7 @@
 // it opens, and the screen of the keys names the buttons with them.
 #pragma once
 
+#include <array>
 #include <string>
 
 #include "format/cp1250.h"
@@ -47,4 +48,48 @@ inline std::string popisek(const Tlacitko& t, Jazyk j)
     default: break;
     }
     return cp1250_to_utf8(e);
+}
+
+// The settings popup's words (Windows-1250, as the font draws them): its title, each row's name in
+// the popup's order, the values of the rows that have words (a language is named in its own), and the
+// row that closes it.
+struct SlovaNastaveni {
+    Text nadpis;
+    Text hudba, pozadi, rychlost, obraz, obrazovka, jazyk, cteni;
+    std::array<Text, 2> ne_ano;
+    std::array<Text, 3> rychlosti;
+    std::array<Text, 2> obrazy;
+    std::array<Text, 3> jazyky;
+    Text zpet;
+};
+
+inline const SlovaNastaveni& slova_nastaveni(Jazyk j)
+{
+    static constexpr SlovaNastaveni cs{"Nastavení"_w,
+                                       "Hlasitost hudby"_w,
+                                       "Ztlumit v pozadí"_w,
+                                       "Rychlost textu"_w,
+                                       "Obraz"_w,
+                                       "Celá obrazovka"_w,
+                                       "Jazyk"_w,
+                                       "Předčítání"_w,
+                                       {"ne"_w, "ano"_w},
+                                       {"původní"_w, "rychlá"_w, "okamžitá"_w},
+                                       {"ostrý"_w, "přes celé okno"_w},
+                                       {"automaticky"_w, "čeština"_w, "English"_w},
+                                       "Zpět"_w};
+    static constexpr SlovaNastaveni en{en::nastaveni_nadpis,
+                                       en::nastaveni_hudba,
+                                       en::nastaveni_pozadi,
+                                       en::nastaveni_rychlost,
+                                       en::nastaveni_obraz,
+                                       en::nastaveni_obrazovka,
+                                       en::nastaveni_jazyk,
+                                       en::nastaveni_cteni,
+                                       {en::nastaveni_ne, en::nastaveni_ano},
+                                       {en::rychlost_puvodni, en::rychlost_rychla, en::rychlost_okamzita},
+                                       {en::obraz_ostry, en::obraz_cele_okno},
+                                       {en::jazyk_automaticky, "čeština"_w, "English"_w},
+                                       en::chyba_zpet};
+    return j == Jazyk::en ? en : cs;
 }

@@ -21,5 +21,7 @@ KeyPress ukaz_klavesy();
 // picture staged in memory_bitmap and copied to the screen, a fade-in to the palette,
 // and the pointer sprites taken afresh from data.dat.
 void ukaz_pozadi(int obrazek, int paleta);
+// The background put up again as it stands, in the language the game speaks now (no fade).
+void prekresli_pozadi(int obrazek);
 // The two pointer sprites from data.dat.
 void nacti_sipky();

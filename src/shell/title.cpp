@@ -32,6 +32,8 @@ void mozna_znovu_intro(uint64_t& posledni)
     }
 }
 
+void prekresli_titul() { prekresli_pozadi(obj_titul); }
+
 void zastav_hudbu()
 {
     if (is_soundcard && is_mod_playing()) stop_mod();
@@ -77,7 +79,7 @@ void titulni_smycka()
                 nahrat();
                 break;
             case Stisk::nastaveni:
-                nastaveni();
+                nastaveni(prekresli_titul);
                 break;
             case Stisk::titul_info:
                 fade_out(1);

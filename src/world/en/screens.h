@@ -49,6 +49,25 @@ inline constexpr Text chyba_load = "Could not load the game."_w;
 inline constexpr Text chyba_save = "Could not save the game."_w;
 inline constexpr Text chyba_zpet = "Back"_w;
 
+// ---- The settings popup ----------------------------------------------------------------------------
+
+inline constexpr Text nastaveni_nadpis = "Settings"_w;
+inline constexpr Text nastaveni_hudba = "Music volume"_w;
+inline constexpr Text nastaveni_pozadi = "Mute in the background"_w;
+inline constexpr Text nastaveni_rychlost = "Text speed"_w;
+inline constexpr Text nastaveni_obraz = "Picture"_w;
+inline constexpr Text nastaveni_obrazovka = "Full screen"_w;
+inline constexpr Text nastaveni_jazyk = "Language"_w;
+inline constexpr Text nastaveni_cteni = "Read aloud"_w;
+inline constexpr Text nastaveni_ne = "off"_w;
+inline constexpr Text nastaveni_ano = "on"_w;
+inline constexpr Text rychlost_puvodni = "as designed"_w;
+inline constexpr Text rychlost_rychla = "fast"_w;
+inline constexpr Text rychlost_okamzita = "at once"_w;
+inline constexpr Text obraz_ostry = "sharp"_w;
+inline constexpr Text obraz_cele_okno = "fill the window"_w;
+inline constexpr Text jazyk_automaticky = "automatic"_w;
+
 // ---- The console: the three fatal start-up failures and the closing banner -------------------------
 
 // Plain ASCII, as the Czech console texts are.
