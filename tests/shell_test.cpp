@@ -244,6 +244,70 @@ TEST_F(Program, TheSettingsPopupKeepsEachChangeForTheNextRun)
     }
 }
 
+// The language row speaks the new language at once: the popup, what is said, the place, and the
+// screen under the popup, drawn as a start in that language draws it (the shots of the same moment
+// are the same files); the next start speaks it too. `set language.lang` lays it on as settings.ini
+// would, so that -lang still wins there.
+TEST_F(Program, TheLanguageRowSpeaksTheNewLanguageAtOnceAndIsKept)
+{
+    auto file = [](const char* name) {
+        std::stringstream s;
+        s << std::ifstream(name, std::ios::binary).rdbuf();
+        return s.str();
+    };
+    const std::string t = run("set speech.on 1\nsettings\nsetting 5 Jazyk: automaticky\nsetting 5 Jazyk: čeština\n"
+                              "setting 7 Back\nshot title.png\ntitle new\nsettings\nsetting 5 Language: English\n"
+                              "setting 5 Jazyk: automaticky\nsetting 5 Jazyk: čeština\nsetting 7 Back\nshot game.png\n"
+                              "quit\nyes\ntitle quit\nexpect exit 0\n");
+    const size_t english = t.find("popup Settings: Music volume: 100 % | "), on_game = t.find("screen game");
+    EXPECT_LT(english, t.find("said Settings")) << t;
+    EXPECT_LT(t.find("said Settings"), t.find("said Language: English")) << t;
+    EXPECT_LT(t.find("said Language: English"), on_game) << t;
+    // Back to Czech on the game screen (auto is Czech in a replay): the place is drawn anew before the
+    // popup over it; and to English again.
+    const size_t place_cs = t.find("location 1: Jsi v hlavní místnosti", on_game), czech = t.find("popup Nastavení: ", on_game);
+    EXPECT_LT(place_cs, czech) << t;
+    EXPECT_LT(czech, t.find("said Jazyk: automaticky", czech)) << t;
+    EXPECT_LT(czech, t.find("location 1: You are in the main room", czech)) << t;
+
+    const std::string title = file("title.png"), game = file("game.png");
+    ASSERT_FALSE(title.empty());
+    ASSERT_FALSE(game.empty());
+    run("settings\nsetting 7 Back\nshot title_en.png\ntitle new\nsettings\nsetting 7 Back\nshot game_en.png\n"
+        "set language.lang cs\nsettings\nsetting 7 Back\nquit\nyes\ntitle quit\n",
+        {"-lang", "en"});
+    EXPECT_TRUE(title == file("title_en.png")) << "the title redrawn in English";
+    EXPECT_TRUE(game == file("game_en.png")) << "the game screen redrawn in English";
+
+    const std::string again = run("settings\nsetting 7\n");
+    load_settings();  // the settings of the tests that follow in this process
+    EXPECT_NE(again.find("popup Settings: "), std::string::npos) << again;
+    const std::string laid = run("set language.lang cs\nsettings\nsetting 7\n");
+    EXPECT_NE(laid.find("popup Nastavení: "), std::string::npos) << laid;
+    EXPECT_EQ(laid.find("popup Settings: "), std::string::npos) << laid;
+}
+
+// Reading aloud from its row, by the mouse, the keys and the pad (Y opens the settings, B closes
+// them): on at once, saying the row as it now reads; silent at once when off; and on at the next start.
+TEST_F(Program, TheReadAloudRowTurnsSpeechOnAndOffByEveryInputAndIsKept)
+{
+    const std::string t = run("settings\nsetting 6 Předčítání: ne\nkey Left\nkey Up\nkey Down\npad dpright\npad b\n"
+                              "pad y\nsetting 7 Zpět\ntitle quit\nexpect exit 0\n");
+    const std::string off = "Celá obrazovka: ne | Jazyk: automaticky | Předčítání: ne | Zpět",
+                      on = "Celá obrazovka: ne | Jazyk: automaticky | Předčítání: ano | Zpět";
+    const size_t by_mouse = t.find(on), by_key = t.find(off, by_mouse), by_pad = t.find(on, by_key);
+    ASSERT_NE(by_pad, std::string::npos) << t;
+    EXPECT_EQ(t.find("said ", by_mouse), t.find("said Předčítání: ano", by_mouse)) << t;
+    EXPECT_EQ(t.find("said ", by_key), t.find("said Předčítání zapnuto.", by_key)) << "silent while off: " << t;
+    EXPECT_NE(t.find("said Předčítání: ano", by_pad), std::string::npos) << t;
+    EXPECT_NE(t.find("said Nastavení", by_pad), std::string::npos) << "Y opens it: " << t;
+
+    const std::string again = run("settings\nsetting 7\n");
+    load_settings();  // the settings of the tests that follow in this process
+    EXPECT_NE(again.find(on), std::string::npos) << again;
+    EXPECT_NE(again.find("said Nastavení"), std::string::npos) << again;
+}
+
 // The replay program itself: a folder given as its script is not a script that passes.
 TEST(ReplayTool, AFolderIsNoScript)
 {

@@ -98,6 +98,7 @@ void odpovez(SpeechRequest r)
 {
     switch (r) {
     case SpeechRequest::toggled:
+        naposledy = {};  // what was focused while it was off is said at the focus's next turn
         if (speech_enabled()) rekni(anglicky() ? "Speech on." : "Předčítání zapnuto.", true);
         return;
     case SpeechRequest::place:
