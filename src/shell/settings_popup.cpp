@@ -41,7 +41,7 @@ const SlovaNastaveni& sl() { return slova_nastaveni(jazyk()); }
 // A row: its name, how many values it steps through, the value now, what taking value k does, and
 // the words of its values (none for the volume's numbers), in the language the game speaks now.
 struct Radek {
-    Text (*nazev)();
+    Text SlovaNastaveni::*nazev;
     int hodnot;
     int (*ted)();
     void (*nastav)(int k);
@@ -49,25 +49,25 @@ struct Radek {
 };
 
 const std::array radky{
-    Radek{[] { return sl().hudba; }, 11, [] { return settings().music / 10; },
+    Radek{&SlovaNastaveni::hudba, 11, [] { return settings().music / 10; },
           [](int k) { zmen([k](Settings& s) { s.music = 10 * k; }); }, [] { return std::span<const Text>(); }},
-    Radek{[] { return sl().pozadi; }, 2, [] { return settings().mute_unfocused ? 1 : 0; },
+    Radek{&SlovaNastaveni::pozadi, 2, [] { return settings().mute_unfocused ? 1 : 0; },
           [](int k) { zmen([k](Settings& s) { s.mute_unfocused = k == 1; }); }, [] { return std::span<const Text>(sl().ne_ano); }},
-    Radek{[] { return sl().rychlost; }, 3, [] { return static_cast<int>(settings().text_speed); },
+    Radek{&SlovaNastaveni::rychlost, 3, [] { return static_cast<int>(settings().text_speed); },
           [](int k) { zmen([k](Settings& s) { s.text_speed = static_cast<TextSpeed>(k); }); },
           [] { return std::span<const Text>(sl().rychlosti); }},
-    Radek{[] { return sl().obraz; }, 2, [] { return static_cast<int>(settings().picture); },
+    Radek{&SlovaNastaveni::obraz, 2, [] { return static_cast<int>(settings().picture); },
           [](int k) { zmen([k](Settings& s) { s.picture = static_cast<PictureScale>(k); }); },
           [] { return std::span<const Text>(sl().obrazy); }},
-    Radek{[] { return sl().obrazovka; }, 2, [] { return is_fullscreen() ? 1 : 0; },
+    Radek{&SlovaNastaveni::obrazovka, 2, [] { return is_fullscreen() ? 1 : 0; },
           [](int k) { set_fullscreen(k == 1); }, [] { return std::span<const Text>(sl().ne_ano); }},
-    Radek{[] { return sl().jazyk; }, 3, [] { return static_cast<int>(settings().lang); },
+    Radek{&SlovaNastaveni::jazyk, 3, [] { return static_cast<int>(settings().lang); },
           [](int k) {
               zmen([k](Settings& s) { s.lang = static_cast<Language>(k); });
               jazyk_zvolen();
           },
           [] { return std::span<const Text>(sl().jazyky); }},
-    Radek{[] { return sl().cteni; }, 2, [] { return speech_enabled() ? 1 : 0; },
+    Radek{&SlovaNastaveni::cteni, 2, [] { return speech_enabled() ? 1 : 0; },
           [](int k) {
               if ((k == 1) != speech_enabled()) toggle_speech();  // what is being said stops with it
               save_settings();
@@ -99,7 +99,7 @@ BitmapPtr nakresli()
     for (size_t k = 0; k < radky.size(); ++k) {
         const int y = radky_od + radkovani * static_cast<int>(k);
         const std::string h = hodnota(radky[k]);
-        textout(b.get(), font2(), radky[k].nazev(), okraj, y, barva_bila);
+        textout(b.get(), font2(), sl().*radky[k].nazev, okraj, y, barva_bila);
         textout(b.get(), font2(), h.c_str(), sirka - okraj - text_length(font2(), h.c_str()), y, barva_klik);
     }
     textout_centre(b.get(), font2(), sl().zpet, sirka / 2, radky_od + radkovani * zpet, barva_klik);
@@ -115,7 +115,7 @@ void ukaz(bool nove)
     blit(obrazek.get(), screen, 0, 0, x0, y0, sirka, vyska);
     unscare_mouse();
     OtevrenaVolba v{x0, y0, sirka, y0 + radky_od, radkovani, {}, Cekani::nastaveni};
-    for (const Radek& r : radky) v.rows.push_back(cp1250_to_utf8(r.nazev()) + ": " + cp1250_to_utf8(hodnota(r).c_str()));
+    for (const Radek& r : radky) v.rows.push_back(cp1250_to_utf8(sl().*r.nazev) + ": " + cp1250_to_utf8(hodnota(r).c_str()));
     v.rows.push_back(cp1250_to_utf8(sl().zpet));
     const std::string nadpis = cp1250_to_utf8(sl().nadpis);
     if (tracing()) {
@@ -136,7 +136,7 @@ void nastaveni(void (*prekresli)())
     set_mouse_range(x0 + mys_od_okraje, y0 + mys_pod_pruhem, x0 + sirka - mys_od_okraje, y0 + vyska - mys_od_okraje);
     position_mouse(SCREEN_W / 2, y0 + 35);  // in row 0's band, above its text
     unscare_mouse();
-    for (bool nove = true;; ) {
+    for (bool nove = true;;) {
         ukaz(nove);
         const Stisk s = cekej_na_stisk(Cekani::nastaveni);
         const int k = otevrena_volba().radek_pod(mouse_y);
