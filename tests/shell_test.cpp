@@ -121,7 +121,10 @@ TEST_F(Program, UnreadableScriptIsRefusedBeforeAnythingRuns)
                           Case{"set sound.loudness 50\n", "no setting 'sound.loudness'"},
                           Case{"set speed instant\n", "no setting 'speed'"},
                           Case{"set text.speed\n", "needs SECTION.KEY and a value"},
-                          Case{"set text.speed instant now\n", "unexpected 'now'"}}) {
+                          Case{"set text.speed instant now\n", "unexpected 'now'"},
+                          Case{"key ctrl+m\n", "no Ctrl key the game answers is called 'ctrl+m'"},  // the window's mute
+                          Case{"key Ctrl+Q\n", "no Ctrl key the game answers"},
+                          Case{"key Ctrl+Tab\n", "no key the game answers is called 'Ctrl+Tab'"}}) {
         expect_refused(c.script, c.why);
     }
     std::ostringstream out, err;

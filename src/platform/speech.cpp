@@ -86,17 +86,28 @@ void speak(const std::string& text, bool interrupt)
 
 void set_speech_request_callback(void (*callback)(SpeechRequest)) { request_callback = callback; }
 
+namespace {
+constexpr std::pair<char, SpeechRequest> again_keys[] = {{'p', SpeechRequest::place},
+                                                         {'i', SpeechRequest::carried},
+                                                         {'u', SpeechRequest::counter},
+                                                         {'z', SpeechRequest::message}};
+}  // namespace
+
+bool speech_answers_ctrl(char letter)
+{
+    if (letter == 's') return true;
+    for (auto [key, request] : again_keys)
+        if (key == letter) return true;
+    return false;
+}
+
 bool speech_ctrl_key(char letter)
 {
-    constexpr std::pair<char, SpeechRequest> keys[] = {{'p', SpeechRequest::place},
-                                                       {'i', SpeechRequest::carried},
-                                                       {'u', SpeechRequest::counter},
-                                                       {'z', SpeechRequest::message}};
     if (letter == 's') {
         toggle_speech();
         return true;
     }
-    for (auto [key, request] : keys)
+    for (auto [key, request] : again_keys)
         if (key == letter) {
             // Only a player who hears them asks again.
             if (speech_enabled() && request_callback) request_callback(request);

@@ -26,6 +26,8 @@ enum class SpeechRequest { toggled, place, carried, counter, message };
 void set_speech_request_callback(void (*callback)(SpeechRequest));
 // A Ctrl+letter the speech answers (s, p, i, u, z; a browser keeps Ctrl+T for itself); false for any other letter.
 bool speech_ctrl_key(char letter);
+// Whether speech_ctrl_key answers that letter (lower case), without pressing it.
+bool speech_answers_ctrl(char letter);
 
 // What the headless backend heard since allegro_init, for the tests.
 struct Utterance {

@@ -168,7 +168,10 @@ private:
         switch (r.prikaz) {
         case Prikaz::key:
             stisk_ = &r;
-            headless::press_key(r.klavesa);
+            if (r.ctrl)
+                speech_ctrl_key(r.ctrl);  // as the window answers it, before the game's keys
+            else
+                headless::press_key(r.klavesa);
             drzi_ = true;  // and the poll after it takes no command either, as after a click
             return true;
         case Prikaz::click:

@@ -9,6 +9,7 @@
 #include "platform/pad_keys.h"
 #include "platform/platform.h"
 #include "platform/settings.h"
+#include "platform/speech.h"
 #include "rovadedu.h"
 
 namespace {
@@ -52,6 +53,16 @@ std::string zbytek(std::istringstream& in)
 }
 
 // Presses: the commands that click, each once (a repeat adds its count).
+// "Ctrl+S" or "ctrl+s": the letter in lower case, as the window's key code has it.
+bool ctrl_pismeno(const std::string& jmeno, char& pismeno)
+{
+    if (jmeno.size() != 6 || jmeno[4] != '+' || !std::isalpha(static_cast<unsigned char>(jmeno[5]))) return false;
+    for (size_t i = 0; i < 4; ++i)
+        if (std::tolower(static_cast<unsigned char>(jmeno[i])) != "ctrl"[i]) return false;
+    pismeno = static_cast<char>(std::tolower(static_cast<unsigned char>(jmeno[5])));
+    return true;
+}
+
 bool je_stisk(Prikaz p)
 {
     switch (p) {
@@ -149,7 +160,9 @@ std::string rozeber(const std::string& line, Radek& r)
         r.prikaz = Prikaz::key;
         in >> x;
         if (x.empty()) return chybi("a key's name");
-        if (!key_named(x, r.klavesa)) return "no key the game answers is called '" + ukazka(x) + "'";
+        if (ctrl_pismeno(x, r.ctrl)) {
+            if (!speech_answers_ctrl(r.ctrl)) return "no Ctrl key the game answers is called '" + ukazka(x) + "'";
+        } else if (!key_named(x, r.klavesa)) return "no key the game answers is called '" + ukazka(x) + "'";
     } else if (slovo == "pad") {  // a gamepad's button: the key it becomes in the window
         r.prikaz = Prikaz::key;
         in >> x;

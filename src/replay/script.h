@@ -25,6 +25,7 @@ struct Radek {
                          // the language
     std::string hodnota; // the value a setting is given
     KeyPress klavesa;    // of a key
+    char ctrl = 0;       // of Ctrl and a letter: the speech's key, which the window keeps from the game
 };
 
 struct Skript {
