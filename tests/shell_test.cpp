@@ -80,6 +80,9 @@ TEST_F(Program, NosoundAloneSilencesTheGameButNotWithAnotherArgument)
 {
     EXPECT_EQ(count(run(new_game_and_back, {"-nosound"}), "music"), 0);
     EXPECT_EQ(count(run(new_game_and_back, {"-lang", "en", "-nosound"}), "music"), 0);  // the language aside
+    const std::string listened = run(new_game_and_back, {"-speech", "-nosound"});  // speech without the music
+    EXPECT_EQ(count(listened, "music"), 0);
+    EXPECT_GT(count(listened, "said"), 0);
     EXPECT_GT(count(run(new_game_and_back, {"-nosound", "-x"}), "music"), 0);
     EXPECT_GT(count(run(new_game_and_back, {"-x"}), "music"), 0);
 }

@@ -24,12 +24,13 @@ bool zvuk = false;  // the sound system is up and must be shut down
 
 void nacti_hudbu(int argc, char** argv)
 {
-    // "-nosound" alone silences the game; the language's pair beside it does not count.
+    // "-nosound" alone silences the game. Our own comforts beside it do not count: the language's pair,
+    // and -speech, since a player who listens to the game may well want it without the music.
     std::vector<std::string> ostatni;
     for (int i = 1; i < argc; ++i)
         if (std::strcmp(argv[i], "-lang") == 0 && i + 1 < argc)
             ++i;
-        else
+        else if (std::strcmp(argv[i], "-speech") != 0)
             ostatni.emplace_back(argv[i]);
     if (ostatni.size() == 1 && ostatni[0] == "-nosound") {
         is_soundcard = 0;
