@@ -216,7 +216,7 @@ TEST_F(ChoicePopup, ClosingLeavesNoTraceAndTheReplaySeesItsRows)
     });
     EXPECT_TRUE(popup_shown) << "the popup stays shown while it waits";
     EXPECT_EQ(screen->pixels, before.pixels);
-    EXPECT_EQ(traced, std::vector<std::string>{"popup Vezmi: nůž | stůl"});
+    EXPECT_EQ(traced, (std::vector<std::string>{"popup Vezmi: nůž | stůl", "focus 0: nůž"}));
 }
 
 TEST_F(ChoicePopup, WithNoRowsItReturnsAtOnceAndDrawsNothing)

@@ -157,7 +157,10 @@ struct VerbScreen : GameScreen {
         GameScreen::SetUp();
         install_int(mouse_click, 100);
         show_mouse(screen);
-        set_trace_sink([this](const std::string& l) { traced.push_back({clock_ms(), l}); });
+        // What is typed and drawn, with its time; where the focus goes is for the focus's own tests.
+        set_trace_sink([this](const std::string& l) {
+            if (!l.starts_with("focus ")) traced.push_back({clock_ms(), l});
+        });
     }
     void TearDown() override
     {

@@ -214,13 +214,15 @@ TEST(SpeechWindow, CtrlKeysTurnSpeechOnAndOffAndAskForTextsAgain)
     allegro_exit();
 }
 
-// The place's name as the speech says it on arrival: "Na rozcestí."
-std::string said_name(int place)
+// A place as the speech names it on arrival, in the edition's words: "Na rozcestí." / "At the crossroads."
+std::string name_on_arrival(int place)
 {
-    std::string n = cp1250_to_utf8(kde_stoji[static_cast<size_t>(place)]);
+    std::string n = cp1250_to_utf8((*slova().kde_stoji)[static_cast<size_t>(place)]);
     n[0] = static_cast<char>(std::toupper(static_cast<unsigned char>(n[0])));
-    return "said " + n + ".";
+    return n + ".";
 }
+
+std::string said_name(int place) { return "said " + name_on_arrival(place); }
 
 // The winning game played with speech on, by the mouse and by the keys alone: at each arrival the
 // first thing said is the place's name, and the tale and the verdict of the victory are said too.
@@ -251,5 +253,92 @@ TEST_P(SpeechGame, TheWinningGameSaysEachPlaceItArrivesAtAndTheVictory)
     EXPECT_GT(arrivals, 60);
     for (Text t : {outro_nadpis, textend01})
         EXPECT_NE(out.str().find("said " + cp1250_to_utf8(t)), std::string::npos) << cp1250_to_utf8(t);
+}
+// Walks a trace and returns each thing the game showed that was not said before it showed the next:
+// a screen, the place arrived at (its name, description and what lies there), a message as the text
+// window types it, a popup's title (said as it opens) and each row the focus frames, a story page.
+// The counter is read on demand only; the music is heard anyway.
+std::vector<std::string> shown_unsaid(const std::string& trace)
+{
+    std::vector<std::string> unsaid;
+    std::string shown, owed;  // the thing shown last, and what it must be heard as ("" anything)
+    bool owing = false;
+    std::vector<std::string> heard;  // since the last thing shown
+    int at = 0;
+    std::istringstream lines(trace);
+    for (std::string l; std::getline(lines, l);) {
+        if (l.starts_with("said ")) {
+            heard.push_back(l.substr(5));
+            if (owing && (owed.empty() || heard.back() == owed)) owing = false;
+            continue;
+        }
+        const size_t colon = l.find(": ");
+        std::string said;
+        if (l.starts_with("text: ") || l.starts_with("story ")) {
+            said = l.substr(6);
+        } else if (l.starts_with("focus ")) {
+            said = l.substr(colon + 2);
+        } else if (l.starts_with("location ")) {
+            const int place = std::stoi(l.substr(9));
+            if (place == at) continue;  // drawn again as it changed: the message says what changed
+            at = place;
+            said = name_on_arrival(place) + " " + l.substr(colon + 2);
+        } else if (l.starts_with("popup ")) {
+            if (heard.empty() || heard.back() != l.substr(6, colon - 6)) unsaid.push_back(l + " (its title)");
+        } else if (l.starts_with("screen ")) {
+            at = 0;  // a screen built anew reads its place again
+        } else {
+            continue;
+        }
+        if (owing) unsaid.push_back(shown);
+        shown = l;
+        owed = said;
+        owing = !l.starts_with("popup ");
+        heard.clear();
+    }
+    if (owing) unsaid.push_back(shown);
+    return unsaid;
+}
+
+// The winning games, by the mouse and by the keys alone, in both editions: everything shown on the
+// way is said, in the game's language.
+struct Game {
+    const char* script;
+    Jazyk lang;
+};
+void PrintTo(const Game& g, std::ostream* os) { *os << g.script << (g.lang == Jazyk::en ? " in English" : " in Czech"); }
+class EverythingSaid : public ::testing::TestWithParam<Game> {
+protected:
+    void TearDown() override { nastav_jazyk(Jazyk::cs); }
+};
+INSTANTIATE_TEST_SUITE_P(Scripts, EverythingSaid,
+                         ::testing::Values(Game{"victory", Jazyk::cs}, Game{"victory_keys", Jazyk::cs},
+                                           Game{"victory", Jazyk::en}, Game{"victory_keys", Jazyk::en}),
+                         [](const auto& info) {
+                             return std::string(info.param.script) + (info.param.lang == Jazyk::en ? "_en" : "_cs");
+                         });
+
+TEST_P(EverythingSaid, TheWinningGameSaysAllItShows)
+{
+    ScratchFolder folder{"speech-everything"};
+    const bool en = GetParam().lang == Jazyk::en;
+    // In English the Czech rows' labels and texts are not looked for, as in the English replays.
+    std::string script;
+    std::istringstream in(read_file(std::string(TEST_DIR "/replays/") + GetParam().script + ".replay"));
+    for (std::string l; std::getline(in, l);) {
+        if (en && l.starts_with("expect text")) continue;
+        if (en && l.starts_with("choose ")) l = l.substr(0, l.find(' ', 7));
+        script += l + "\n";
+    }
+    std::ostringstream out, err;
+    std::vector<std::string> args{"-speech"};
+    if (en) args.insert(args.end(), {"-lang", "en"});
+    ASSERT_EQ(prehraj(script, args, out, err), 0) << out.str().substr(out.str().size() > 3000 ? out.str().size() - 3000 : 0) << err.str();
+    nastav_jazyk(GetParam().lang);  // the place names of the edition played
+    const std::string trace = out.str();
+    for (const std::string& u : shown_unsaid(trace)) ADD_FAILURE() << "shown and not said: " << u;
+    // The walk above looked at every kind of thing shown.
+    for (const char* kind : {"\nscreen victory", "\nlocation 80", "\ntext: ", "\npopup ", "\nfocus ", "\nstory "})
+        EXPECT_NE(trace.find(kind), std::string::npos) << kind;
 }
 }  // namespace

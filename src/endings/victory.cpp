@@ -2,6 +2,7 @@
 #include <string>
 
 #include "platform/platform.h"
+#include "platform/trace.h"
 #include "layout.h"
 #include "rovadedu.h"
 #include "shell/lines.h"
@@ -33,6 +34,12 @@ void odstavec(const char* text)
     }
 }
 
+// What the page now shows, for the trace and the speech.
+void ukaz_pribeh(const std::string& pribeh)
+{
+    trace("story " + pribeh);
+    precti_pribeh(pribeh);
+}
 }  // namespace
 
 void view_outro()
@@ -49,7 +56,7 @@ void view_outro()
     ypos += radkovani;
     odstavec(outro_text);
     unscare_mouse();
-    precti_pribeh(cp1250_to_utf8(outro_nadpis) + " " + cp1250_to_utf8(outro_text));
+    ukaz_pribeh(cp1250_to_utf8(outro_nadpis) + " " + cp1250_to_utf8(outro_text));
     uvolni_mys();
     cekej_na_stisk(Cekani::kdekoli);
 
@@ -62,6 +69,6 @@ void view_outro()
     ypos += radkovani * 2;
     textout(screen, font2(), Autor, 379, ypos + popis_y, barva_bila);
     unscare_mouse();
-    precti_pribeh(cp1250_to_utf8(zprava) + " " + cp1250_to_utf8(Autor));
+    ukaz_pribeh(cp1250_to_utf8(zprava) + " " + cp1250_to_utf8(Autor));
     rest(500);
 }

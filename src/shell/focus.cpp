@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "platform/platform.h"
+#include "platform/trace.h"
 #include "rovadedu.h"
 #include "shell/input.h"
 #include "shell/read_aloud.h"
@@ -125,6 +126,9 @@ void zamer(Cekani kde, Stisk s, int radek)
     if (v_popupu && oramovany < 0) {
         oramuj(radek, barva_oramovani);
         oramovany = radek;
+        const auto& rows = otevrena_volba().rows;
+        if (kde == Cekani::volba && tracing() && radek >= 0 && radek < static_cast<int>(rows.size()))
+            trace("focus " + std::to_string(radek) + ": " + rows[static_cast<size_t>(radek)]);
     }
     pamet[static_cast<size_t>(kde)] = zamer_ted;
     if (klavesnice) ukaz_zamer();

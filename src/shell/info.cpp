@@ -3,6 +3,7 @@
 
 #include "layout.h"
 #include "platform/platform.h"
+#include "platform/trace.h"
 #include "rovadedu.h"
 #include "shell/lines.h"
 #include "format/datafile.h"
@@ -26,7 +27,9 @@ void view_info()
     }
     blit(b.get(), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     fade_in(*data->palette(obj_pal_hra), 1);
-    precti_pribeh(cp1250_to_utf8(info_text) + " " + cp1250_to_utf8(info_popis));
+    const std::string pribeh = cp1250_to_utf8(info_text) + " " + cp1250_to_utf8(info_popis);
+    trace("story " + pribeh);
+    precti_pribeh(pribeh);
     nacti_sipky();
     unscare_mouse();
     // Any press closes it, clickable pixel or not, even one still held from the click that opened it.
