@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The window game speaks through a real speech-dispatcher: a private one with its own configuration
 # and socket in a scratch folder, whose output module writes each message with its language into a
-# file instead of a sound card. Czech with -speech, English from settings.ini, and without any
-# service the game plays on and says so once on its console.
+# file instead of a sound card. Czech with -speech, English from settings.ini and by -lang (a new
+# game by the keys, without the music), and without any service the game plays on and says so once
+# on its console.
 # Usage (under an X server): speech_dispatcher.sh GAME GAME_DIR
 . "$(dirname "$0")/window_scratch.sh"
 
@@ -63,6 +64,21 @@ printf '[language]\nlang = en\n[speech]\non = 1\n' >en.config/kralovanka/setting
 play en
 wait_for "the English title was never heard: $(cat heard)" grep -qx 'en Title screen.' heard
 finish en
+
+# English by -lang, with -speech beside -nosound: Enter on the title starts a game, whose screen,
+# first place and focus are heard in English.
+: >heard
+play english -lang en -speech -nosound
+win=$(xdotool search --sync --pid "$pid" --name '^KRALOVANKA$' | tail -1)
+wait_for "the English title was never heard (-lang en): $(cat heard)" grep -qx 'en Title screen.' heard
+# Its focus is said once the title waits for a press: a key before that belongs to no screen yet.
+wait_for "the title's focus was never heard: $(cat heard)" grep -qx 'en New game' heard
+xdotool windowfocus --sync "$win" key Return
+wait_for "the English game's screen was never heard: $(cat heard)" grep -qx 'en The game.' heard
+# The module says a long message a sentence at a time: the place's name, then its description.
+wait_for "the English place was never heard: $(cat heard)" grep -qx 'en In the family cottage.' heard
+wait_for "the English game's focus was never heard: $(cat heard)" grep -qx 'en Go' heard
+finish english
 
 # No service to reach, and none started for the game.
 SPEECHD_ADDRESS=unix_socket:$work/nobody/sock SPEECHD_CMD=/bin/false play silent -speech
