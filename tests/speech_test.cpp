@@ -256,7 +256,8 @@ TEST_P(SpeechGame, TheWinningGameSaysEachPlaceItArrivesAtAndTheVictory)
 }
 // Walks a trace and returns each thing the game showed that was not said before it showed the next:
 // a screen, the place arrived at (its name, description and what lies there), a message as the text
-// window types it, a popup's title (said as it opens) and each row the focus frames, a story page.
+// window types it, a popup's title (said as it opens) and each row the focus frames, the quit question
+// or an error, a story page.
 // The counter is read on demand only; the music is heard anyway.
 std::vector<std::string> shown_unsaid(const std::string& trace)
 {
@@ -274,7 +275,7 @@ std::vector<std::string> shown_unsaid(const std::string& trace)
         }
         const size_t colon = l.find(": ");
         std::string said;
-        if (l.starts_with("text: ") || l.starts_with("story ")) {
+        if (l.starts_with("text: ") || l.starts_with("story ") || l.starts_with("alert ")) {
             said = l.substr(6);
         } else if (l.starts_with("focus ")) {
             said = l.substr(colon + 2);
@@ -300,25 +301,30 @@ std::vector<std::string> shown_unsaid(const std::string& trace)
     return unsaid;
 }
 
-// The winning games, by the mouse and by the keys alone, in both editions: everything shown on the
-// way is said, in the game's language.
+// The winning games, by the mouse and by the keys alone, and the game read aloud from the title's
+// information to the quit question, in both editions: everything shown on the way is said, in the
+// game's language.
 struct Game {
     const char* script;
     Jazyk lang;
+    std::vector<const char*> kinds;  // of what is shown: the walk must meet each
 };
+const std::vector<const char*> winning{"\nscreen victory", "\nlocation 80", "\ntext: ", "\npopup ", "\nfocus ", "\nstory "};
+const std::vector<const char*> reading{"\nstory ", "\nlocation 3", "\ntext: ", "\npopup ", "\nfocus ", "\nalert "};
 void PrintTo(const Game& g, std::ostream* os) { *os << g.script << (g.lang == Jazyk::en ? " in English" : " in Czech"); }
 class EverythingSaid : public ::testing::TestWithParam<Game> {
 protected:
     void TearDown() override { nastav_jazyk(Jazyk::cs); }
 };
 INSTANTIATE_TEST_SUITE_P(Scripts, EverythingSaid,
-                         ::testing::Values(Game{"victory", Jazyk::cs}, Game{"victory_keys", Jazyk::cs},
-                                           Game{"victory", Jazyk::en}, Game{"victory_keys", Jazyk::en}),
+                         ::testing::Values(Game{"victory", Jazyk::cs, winning}, Game{"victory_keys", Jazyk::cs, winning},
+                                           Game{"victory", Jazyk::en, winning}, Game{"victory_keys", Jazyk::en, winning},
+                                           Game{"speech", Jazyk::cs, reading}, Game{"speech", Jazyk::en, reading}),
                          [](const auto& info) {
                              return std::string(info.param.script) + (info.param.lang == Jazyk::en ? "_en" : "_cs");
                          });
 
-TEST_P(EverythingSaid, TheWinningGameSaysAllItShows)
+TEST_P(EverythingSaid, TheGameSaysAllItShows)
 {
     ScratchFolder folder{"speech-everything"};
     const bool en = GetParam().lang == Jazyk::en;
@@ -326,7 +332,7 @@ TEST_P(EverythingSaid, TheWinningGameSaysAllItShows)
     std::string script;
     std::istringstream in(read_file(std::string(TEST_DIR "/replays/") + GetParam().script + ".replay"));
     for (std::string l; std::getline(in, l);) {
-        if (en && l.starts_with("expect text")) continue;
+        if (en && (l.starts_with("expect text") || l.starts_with("expect said"))) continue;
         if (en && l.starts_with("choose ")) l = l.substr(0, l.find(' ', 7));
         script += l + "\n";
     }
@@ -337,8 +343,7 @@ TEST_P(EverythingSaid, TheWinningGameSaysAllItShows)
     nastav_jazyk(GetParam().lang);  // the place names of the edition played
     const std::string trace = out.str();
     for (const std::string& u : shown_unsaid(trace)) ADD_FAILURE() << "shown and not said: " << u;
-    // The walk above looked at every kind of thing shown.
-    for (const char* kind : {"\nscreen victory", "\nlocation 80", "\ntext: ", "\npopup ", "\nfocus ", "\nstory "})
-        EXPECT_NE(trace.find(kind), std::string::npos) << kind;
+    // The walk above met every kind of thing the script shows.
+    for (const char* kind : GetParam().kinds) EXPECT_NE(trace.find(kind), std::string::npos) << kind;
 }
 }  // namespace

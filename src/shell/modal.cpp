@@ -2,6 +2,7 @@
 
 #include <string>
 
+#include "platform/trace.h"
 #include "rovadedu.h"
 #include "shell/focus.h"
 #include "shell/screen_words.h"
@@ -9,7 +10,9 @@
 BitmapPtr ukaz_popup(const Popup& p, const BITMAP* obrazek)
 {
     const SlovaPopupu s = slova_popupu(p, jazyk());
-    otevren_popup(s.nadpis + ": " + s.zprava);
+    const std::string slovy = s.nadpis + ": " + s.zprava;
+    trace("alert " + slovy);
+    otevren_popup(slovy);
     scare_mouse();
     auto pod = create_bitmap(popup_w, popup_h);
     blit(screen, pod.get(), p.x, p.y, 0, 0, popup_w, popup_h);
