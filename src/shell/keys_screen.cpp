@@ -5,6 +5,7 @@
 
 #include "layout.h"
 #include "platform/platform.h"
+#include "platform/trace.h"
 #include "rovadedu.h"
 #include "format/cp1250.h"
 #include "shell/focus.h"
@@ -104,7 +105,11 @@ KeyPress ukaz_klavesy()
     const std::vector<RadekKlaves> rozvrh = rozvrh_klaves(font2());
     for (size_t i = 0; i < rozvrh.size(); ++i)  // the heading in gold
         textout(screen, font2(), rozvrh[i].text.c_str(), rozvrh[i].x, rozvrh[i].y, i == 0 ? barva_zlata : barva_bila);
-    precti_pribeh(precti_radky(radky()));
+    std::vector<std::string> text{slova_klaves().nadpis};  // the heading is heard first, as it is seen
+    for (const std::string& r : radky()) text.push_back(r);
+    const std::string pribeh = precti_radky(text);
+    trace("story " + pribeh);
+    precti_pribeh(pribeh);
     const KeyPress k = cekej_na_cokoli();
     blit(pod.get(), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     unscare_mouse();
