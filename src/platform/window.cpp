@@ -237,9 +237,6 @@ bool handle(const SDL_Event& e)
             update_layout();
             apply_mouse_rect();
             break;
-        case SDL_WINDOWEVENT_HIDDEN:
-            platform_detail::keep_now();  // a browser's hidden page may be dropped without a word
-            break;
         case SDL_WINDOWEVENT_EXPOSED:
             layout_changed = true;
             break;

@@ -8,10 +8,12 @@
 #include "platform/storage.h"
 
 namespace {
-// Resolves to 1 when the copy reached IndexedDB; without IndexedDB nothing can be kept.
+// Resolves to 1 when the copy reached IndexedDB; without IndexedDB nothing can be kept. The copy is
+// asked for before anything is awaited (save_folder.js), so that it lasts also when the page is left
+// now and no reply reaches it.
 EM_ASYNC_JS(int, copy_save_folder_to_indexeddb, (), {
     if (!Module.saveFolderInIndexedDB) return 0;
-    return await new Promise((resolve) => FS.syncfs(false, (error) => resolve(error ? 0 : 1)));
+    return await Module.copySaveFolder();
 });
 
 // Another tab may have saved since this one read the folder.
@@ -38,3 +40,7 @@ std::string save_folder(const std::string&) { return user_data_folder(); }
 bool keep_written_files() { return copy_save_folder_to_indexeddb() == 1; }
 
 void refresh_kept_files() { copy_save_folder_from_indexeddb(); }
+
+// In the browser's own folder, which the page does not keep: the player's upload, put there by the
+// page before the game starts (save_transfer.js).
+std::string offered_save_path() { return "/nahrana.ulo"; }

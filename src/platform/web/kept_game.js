@@ -1,13 +1,21 @@
-// The game in progress is kept in the save folder, and each of its writes is copied into IndexedDB;
-// a page that is hidden tells the game, which keeps the game at once. A page that is left (the tab
-// closed, the browser quit) runs no more of the game: the folder is copied into IndexedDB once more
-// then, so that a write just made is not lost with the page.
+// The game in progress is kept in the save folder, and each of its writes is copied into IndexedDB.
+// A page that is hidden or left may be dropped without a word: either wakes the game, which finds
+// the page out of sight and keeps the game at once, whatever it was doing (window_host.cpp), then
+// rests until the page is shown again. A page left into the browser's page cache is not hidden, so
+// pagehide tells the game itself.
 Module.preRun = Module.preRun || [];
 Module.preRun.push(() => {
+  const wake = () => {
+    if (Module.wakeGame) Module.wakeGame();
+  };
   addEventListener("pagehide", () => {
-    if (!Module.saveFolderInIndexedDB) return;
-    FS.syncfs(false, (error) => {
-      if (error) console.warn("KRALOVANKA: the kept game cannot be copied into IndexedDB", error);
-    });
+    Module.pageLeft = true;
+    wake();
+  });
+  addEventListener("pageshow", () => {
+    Module.pageLeft = false;
+  });
+  document.addEventListener("visibilitychange", () => {
+    if (document.hidden) wake();
   });
 });

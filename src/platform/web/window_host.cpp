@@ -9,6 +9,7 @@
 #include <emscripten.h>
 
 #include "platform/trace.h"
+#include "platform/internal.h"
 
 namespace {
 // SDL calls this as it queues each event, also while the game sleeps, which then wakes.
@@ -34,19 +35,23 @@ EM_ASYNC_JS(void, sleep_until_woken, (int ms), {
 EM_JS(int, page_wants_trace, (), { return typeof Module.gameTrace == "function" ? 1 : 0; });
 EM_JS(void, trace_to_page, (const char* line), { Module.gameTrace(UTF8ToString(line)); });
 
-// The music stops with the audio context, the loop with this promise; both go on when the tab shows.
+// The music stops with the audio context, the loop with this promise; both go on when the tab shows
+// (or the page comes back from the browser's page cache).
 EM_ASYNC_JS(double, wait_until_shown, (), {
-    if (!document.hidden) return 0;
+    const away = () => document.hidden || Module.pageLeft;
+    if (!away()) return 0;
     const since = performance.now();
     const audio = Module.SDL2 && Module.SDL2.audioContext;
     if (audio) await audio.suspend().catch(() => {});
     await new Promise((resolve) => {
         const shown = () => {
-            if (document.hidden) return;
+            if (away()) return;
             document.removeEventListener("visibilitychange", shown);
+            removeEventListener("pageshow", shown);
             resolve();
         };
         document.addEventListener("visibilitychange", shown);
+        addEventListener("pageshow", shown);
     });
     if (audio && Module.soundWanted) await audio.resume().catch(() => {});
     return performance.now() - since;
@@ -66,6 +71,8 @@ EM_JS(void, make_audio_context, (int rate), {
     }
     autoResumeAudioContext(sdl.audioContext);
 });
+// Hidden, or left (kept_game.js tells: a page going into the browser's page cache stays visible).
+EM_JS(int, page_out_of_sight, (), { return document.hidden || Module.pageLeft ? 1 : 0; });
 
 // A browser's audio context runs its callbacks, silent or not, until it is suspended.
 EM_JS(void, set_sound_wanted, (int wanted), {
@@ -101,7 +108,13 @@ bool wait_event(SDL_Event& e, int ms)
 
 void let_events_in() { emscripten_sleep(0); }
 
-uint64_t rest_while_hidden() { return static_cast<uint64_t>(wait_until_shown()); }
+// A hidden page may be dropped without a word: the game is kept first, whatever it was doing.
+uint64_t rest_while_hidden()
+{
+    if (!page_out_of_sight()) return 0;
+    platform_detail::keep_now();
+    return static_cast<uint64_t>(wait_until_shown());
+}
 
 void sound_wanted(bool wanted) { set_sound_wanted(wanted ? 1 : 0); }
 
