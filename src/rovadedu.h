@@ -189,6 +189,9 @@ void view_outro();  // the victory screen and the score, until the button is pre
 // ---- Saved game ------------------------------------------------------------------------------------
 
 void save_game();  // the game into save.ulo; the save-error popup when it cannot be written
+// A save offered from elsewhere (a browser's upload) becomes save.ulo when the game would load it; one
+// it would not load is refused with the load-error popup, and the save already there stays.
+void prijmi_nabidnutou();
 // Picks the game Load takes, the kept game or save.ulo, asking through the choice popup when both can
 // be loaded; nelze when neither can, zavreno when the player closed the popup without a choice. On
 // the game screen the kept game is the game being played, so there Load needs the player's save

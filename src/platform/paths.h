@@ -34,3 +34,6 @@ std::string user_config_folder();
 std::string save_folder(const std::string& data_folder);
 // Where the recorded sessions go.
 std::string user_state_folder();
+// A save offered from elsewhere for the save slot (a browser's page puts the file the player uploads
+// there); empty where nothing can offer one.
+std::string offered_save_path();

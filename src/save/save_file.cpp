@@ -2,7 +2,9 @@
 #include "save/save_file.h"
 
 #include <algorithm>
+#include <filesystem>
 #include <string>
+#include <system_error>
 #include <vector>
 
 #include "platform/files.h"
@@ -58,4 +60,19 @@ void save_game()
     }
     zapsana = b;
     zapsana_kam = kam;
+}
+
+// The offered file is gone either way, so that it is judged once.
+void prijmi_nabidnutou()
+{
+    const std::string odkud = offered_save_path();
+    std::error_code e;
+    if (odkud.empty() || !std::filesystem::exists(odkud, e)) return;
+    UlozenaHra b{};
+    const bool platna = precti(odkud, b) && platna_hra(b);
+    std::filesystem::remove(odkud, e);
+    if (!platna)
+        chyba_load();
+    else if (!zapis_soubor(save_path(true), b))
+        chyba_save();
 }

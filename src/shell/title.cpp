@@ -15,6 +15,7 @@ void view_intro()
     ukaz_pozadi(obj_titul, obj_pal_titul);
     unscare_mouse();
     drop_presses();  // nor is a press made while it faded in taken for a choice
+    prijmi_nabidnutou();  // Load then finds it, or the player learns at once that it is no save
 }
 
 namespace {

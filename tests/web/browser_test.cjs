@@ -23,7 +23,7 @@ const { serveSite } = require("./site_server.cjs");
 const { until, expectedPicture, canvasLayout, pictureChecks } = require("./picture.cjs");
 
 const [siteDir, referenceDir, outDir] = process.argv.slice(2);
-const { expectPicture } = pictureChecks(referenceDir, outDir);
+const { compare, expectPicture } = pictureChecks(referenceDir, outDir);
 const W = 640, H = 480;
 // The desktop viewport fits the picture twice with room to spare: it must stand at 2x, centred.
 const viewport = { width: 1400, height: 1000 };
@@ -436,19 +436,19 @@ async function speaksEnglish(browser, problems) {
   await page.close();
 }
 
-async function main() {
+// Runs the parts given (PARTS=name,name runs only those) in one browser on one server, and keeps a
+// screenshot of each page when a part fails; shared with the other browser tests.
+async function runParts(parts) {
   fs.mkdirSync(outDir, { recursive: true });
   site = await serveSite(path.resolve(siteDir));
   const browser = await launch(viewport);
   const problems = [];
   try {
-    // PARTS=name,name runs only those.
     const only = (process.env.PARTS || "").split(",").filter(Boolean);
-    for (const part of [playTheGame, loadingTellsTheTruth, failedFilesSaySo, fitsEveryScreen, playsOffline,
-      saveWithoutIndexedDB, speaksEnglish]) {
+    for (const part of parts) {
       if (only.length && !only.includes(part.name)) continue;
       try {
-        await part(browser, problems);
+        await part(browser, problems, site);
       } catch (e) {
         // A tab in the background may never answer for its picture: the failure is reported all the same.
         for (const p of await browser.pages())
@@ -464,4 +464,9 @@ async function main() {
   if (serious.length) throw new Error(serious.join("\n"));
 }
 
-main().then(() => console.log("browser test passed"), (e) => { console.error("FAILED: " + e.message); process.exit(1); });
+module.exports = { until, sleep, click, hearTrace, clickUntilTraced, compare, expectPicture, startGame, listen, newPage,
+  runParts, desktop };
+if (require.main === module)
+  runParts([playTheGame, loadingTellsTheTruth, failedFilesSaySo, fitsEveryScreen, playsOffline, saveWithoutIndexedDB,
+    speaksEnglish])
+    .then(() => console.log("browser test passed"), (e) => { console.error("FAILED: " + e.message); process.exit(1); });

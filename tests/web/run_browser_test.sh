@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
-# Runs browser_test.cjs and touch_test.cjs: first the same clicks headless (browser.replay,
-# save_fails.replay, touch.replay) for the pictures the page must show, then the site in headless
-# Chromium (served by site_server.cjs).
+# Runs browser_test.cjs, touch_test.cjs, speech_test.cjs, keys_test.cjs and saves_test.cjs: first the
+# same clicks headless (browser.replay, browser_en.replay, save_fails.replay, touch.replay, and
+# load_error.replay and hint_kept.replay where there is no save) for the pictures the page must show,
+# then the site in headless Chromium (served by site_server.cjs).
 # Usage: run_browser_test.sh REPLAY GAME_DIR SITE_DIR NODE_MODULES OUT_DIR
 set -euo pipefail
 replay=$1 game=$2 site=$3 modules=$4 out=$5
@@ -23,6 +24,14 @@ play() {
 }
 play reference browser.replay
 play reference browser_en.replay -lang en
+# Its save is the good file the page uploads.
+cp "$work/reference/save.ulo" "$work/reference/good.ulo"
+mkdir "$work/empty"
+for f in data.dat intro.mod music1.mod music2.mod music3.mod music4.mod; do ln -s "$game/$f" "$work/empty/$f"; done
+for script in load_error hint_kept; do
+  play empty "$script.replay"
+  mv "$work/empty/$script.png" "$work/reference/"
+done
 # A folder where the save should go makes the save fail.
 rm -f "$work/reference/save.ulo"
 mkdir "$work/reference/save.ulo"
@@ -34,3 +43,4 @@ NODE_PATH=$modules node "$here/browser_test.cjs" "$site" "$work/reference" "$out
 NODE_PATH=$modules node "$here/touch_test.cjs" "$site" "$work/touch" "$out"
 NODE_PATH=$modules node "$here/speech_test.cjs" "$site"
 NODE_PATH=$modules node "$here/keys_test.cjs" "$site" "$out"
+NODE_PATH=$modules node "$here/saves_test.cjs" "$site" "$work/reference" "$out"

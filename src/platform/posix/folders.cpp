@@ -42,3 +42,6 @@ std::string user_state_folder() { return xdg_folder("XDG_STATE_HOME", ".local/st
 std::string save_folder(const std::string& data_folder) { return data_folder.empty() ? std::string() : user_data_folder(); }
 
 bool keep_written_files() { return true; }
+
+// Nothing but a browser's page offers a save: a player here puts save.ulo where it belongs.
+std::string offered_save_path() { return {}; }

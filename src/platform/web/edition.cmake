@@ -40,9 +40,11 @@ target_link_options(kralovanka PRIVATE
   "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/kept_game.js"
   # Touch: taps on the game, and a page that keeps still under the fingers.
   "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/touch.js"
+  # The save taken out of the page into a file, and a file brought in for the game to judge.
+  "SHELL:--pre-js ${CMAKE_CURRENT_LIST_DIR}/save_transfer.js"
   ${preload})
 set_property(TARGET kralovanka APPEND PROPERTY LINK_DEPENDS ${CMAKE_CURRENT_LIST_DIR}/save_folder.js
-  ${CMAKE_CURRENT_LIST_DIR}/kept_game.js ${CMAKE_CURRENT_LIST_DIR}/touch.js)
+  ${CMAKE_CURRENT_LIST_DIR}/kept_game.js ${CMAKE_CURRENT_LIST_DIR}/touch.js ${CMAKE_CURRENT_LIST_DIR}/save_transfer.js)
 foreach(f ${GAME_FILE_NAMES})
   set_property(TARGET kralovanka APPEND PROPERTY LINK_DEPENDS ${KRALOVANKA_GAME_FILES}/${f})
 endforeach()

@@ -58,3 +58,6 @@ std::string save_folder(const std::string& data_folder)
 }
 
 bool keep_written_files() { return true; }
+
+// Nothing but a browser's page offers a save: a player here puts save.ulo where it belongs.
+std::string offered_save_path() { return {}; }

@@ -1,0 +1,198 @@
+// The saves and the page, in headless Chromium:
+// - the start page's "Stáhnout uloženou hru" gives save.ulo's bytes as IndexedDB holds them;
+// - "Nahrát uloženou hru ze souboru" with a damaged file shows the load-error popup over the title and
+//   keeps the old save; with a good file, that file is the save, and Load puts the hero where it says;
+// - the game in progress outlives the page: a tab hidden while the game has not yet written its last
+//   action has that action in IndexedDB; a tab closed and opened again goes on with the game.
+// The pictures are those of the headless game at the same clicks (browser.replay, load_error.replay,
+// hint_kept.replay).
+// Usage: node saves_test.cjs SITE_DIR REFERENCE_DIR OUT_DIR
+"use strict";
+const fs = require("fs");
+const os = require("os");
+const path = require("path");
+const { until, click, compare, expectPicture, startGame, newPage, runParts, desktop } = require("./browser_test.cjs");
+
+const [, referenceDir] = process.argv.slice(2);
+const good = path.join(referenceDir, "good.ulo");  // the reference's own save: at the chalupa, 2 actions
+
+// /save/NAME as IndexedDB holds it, or null.
+function fileInIndexedDB(page, name) {
+  return page.evaluate((name) => new Promise((resolve) => {
+    const open = indexedDB.open("/save");
+    open.onerror = () => resolve(null);
+    open.onsuccess = () => {
+      const db = open.result;
+      if (!db.objectStoreNames.contains("FILE_DATA")) { db.close(); resolve(null); return; }
+      const get = db.transaction("FILE_DATA").objectStore("FILE_DATA").get("/save/" + name);
+      get.onsuccess = () => {
+        db.close();
+        // The file system keeps them as signed or unsigned bytes, whichever it was handed.
+        resolve(get.result && get.result.contents ? Array.from(get.result.contents, (v) => v & 255) : null);
+      };
+      get.onerror = () => { db.close(); resolve(null); };
+    };
+  }), name);
+}
+
+const same = (a, b) => a !== null && b !== null && a.length === b.length && a.every((v, i) => v === b[i]);
+// The action counter of a save image.
+const actions = (image) => (image ? image[10] + 256 * image[11] : -1);
+
+async function openStartPage(page, site) {
+  await page.goto(site.url, { waitUntil: "load" });
+  await page.waitForSelector("#play:not([hidden])", { timeout: 30000 });
+  return page.evaluate(() => ({ download: !document.getElementById("download").hidden,
+    upload: !document.getElementById("upload").hidden }));
+}
+
+// The upload button, the file chosen, and the game started by it with the pointer at the game's (0, 0).
+async function upload(page, file) {
+  const [chooser] = await Promise.all([page.waitForFileChooser({ timeout: 10000 }), page.click("#upload")]);
+  await chooser.accept([file]);
+  await page.mouse.move(desktop.left + 1, desktop.top + 1);
+}
+
+async function saveLeavesAndEntersThePage(browser, problems, site) {
+  const downloads = fs.mkdtempSync(path.join(os.tmpdir(), "kralovanka-downloads-"));
+  const context = await browser.createBrowserContext();
+  try {
+    const page = await newPage(context, problems);
+    const cdp = await browser.target().createCDPSession();
+    await cdp.send("Browser.setDownloadBehavior", { behavior: "allow", downloadPath: downloads,
+      browserContextId: context.id });
+
+    // No save yet: nothing to download. A new game saved at once.
+    let offered = await openStartPage(page, site);
+    if (offered.download || !offered.upload) throw new Error("with no save the start page offers " + JSON.stringify(offered));
+    await startGame(page);
+    await expectPicture(page, "title.png", [[0, 0]], "transfer_title");
+    await click(page, 320, 268);
+    await expectPicture(page, "new_game.png", [[320, 268]], "transfer_new_game");
+    await click(page, 258, 455);
+    const saved = await until("Uložit writes save.ulo into IndexedDB", async () => {
+      const b = await fileInIndexedDB(page, "save.ulo");
+      return b && b.length === 768 ? b : null;
+    }, 10000);
+
+    offered = await openStartPage(page, site);
+    if (!offered.download) throw new Error("with a save the start page offers no download");
+    await page.click("#download");
+    const downloaded = path.join(downloads, "save.ulo");
+    await until("the download arrives", () => fs.existsSync(downloaded) && fs.statSync(downloaded).size === 768, 10000);
+    const got = Array.from(fs.readFileSync(downloaded));
+    if (!same(got, saved)) throw new Error(`the download is not save.ulo's bytes (${got.length} bytes, first difference at ${got.findIndex((v, i) => v !== saved[i])})`);
+    console.log("ok: the start page downloads save.ulo as it is");
+
+    // Damaged files: the load-error popup over the title, and the save stays as it was.
+    const goodBytes = fs.readFileSync(good);
+    const flipped = Buffer.from(goodBytes);
+    flipped[300] ^= 0x40;
+    const damaged = [["with one byte changed", flipped], ["cut short", goodBytes.subarray(0, 700)],
+      ["that is empty", Buffer.alloc(0)], ["of another kind", fs.readFileSync(path.join(referenceDir, "title.png"))]];
+    for (const [what, bytes] of damaged) {
+      const file = path.join(downloads, "damaged.ulo");
+      fs.writeFileSync(file, bytes);
+      await openStartPage(page, site);
+      await upload(page, file);
+      await expectPicture(page, "load_error.png", [[0, 0], [249, 253], [270, 270], [320, 305]], "upload_refused");
+      const kept = await fileInIndexedDB(page, "save.ulo");
+      if (!same(kept, saved)) throw new Error(`a file ${what} changed the save`);
+      console.log(`ok: a file ${what} is refused with the load-error popup, and the save stays`);
+    }
+  } finally {
+    await context.close();
+    fs.rmSync(downloads, { recursive: true, force: true });
+  }
+
+  // A good file in a browser with no game of its own: it is the save, and Load brings its game.
+  const fresh = await browser.createBrowserContext();
+  const page = await newPage(fresh, problems);
+  await openStartPage(page, site);
+  await upload(page, good);
+  await expectPicture(page, "title.png", [[0, 0]], "uploaded_title");
+  const goodBytes = Array.from(fs.readFileSync(good));
+  await until("the uploaded file is the save in IndexedDB", async () => same(await fileInIndexedDB(page, "save.ulo"), goodBytes), 10000);
+  await click(page, 320, 305);
+  await expectPicture(page, "loaded.png", [[320, 305], [250, 247]], "uploaded_loaded");
+  console.log("ok: an uploaded save is the save, and Load puts the hero at its place and counter");
+  await fresh.close();
+}
+
+// A new game, which the game keeps at its first pass, and a Hint: one action, which the game writes
+// only once the Hint's text has been typed unless the page makes it keep the game sooner. The text is
+// being typed when this returns.
+async function newGameAndHint(page) {
+  await startGame(page);
+  await expectPicture(page, "title.png", [[0, 0]], "keeping_title");
+  await click(page, 320, 268);
+  await expectPicture(page, "new_game.png", [[320, 268]], "keeping_new_game");
+  await click(page, 325, 66);
+  await until("the Hint's text is being typed", async () => (await compare(page, "new_game.png", [[320, 268], [325, 66]])).differ > 0);
+}
+
+// Each IndexedDB write of the kept game, with whether the page was hidden then.
+function watchKeptWrites() {
+  window.keptWrites = [];
+  const put = IDBObjectStore.prototype.put;
+  IDBObjectStore.prototype.put = function (value, key) {
+    if (key === "/save/autosave.ulo" && value && value.contents)
+      window.keptWrites.push({ actions: (value.contents[10] & 255) + 256 * (value.contents[11] & 255), hidden: document.hidden });
+    return put.apply(this, arguments);
+  };
+}
+
+// The Hint must not have been kept before the page is hidden, or the round shows nothing: on a
+// machine slow enough for that (the text typed before the page went), it is played again.
+async function rounds(what, round) {
+  for (let tries = 1; ; ++tries) {
+    if (await round()) return;
+    if (tries === 3) throw new Error(what + ": the game kept the Hint by itself before the page went, three times");
+    console.log(`${what}: the game kept the Hint before the page went; again`);
+  }
+}
+
+async function hiddenTabKeepsTheGame(browser, problems, site) {
+  await rounds("hidden", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await newPage(context, problems);
+    await page.evaluateOnNewDocument(watchKeptWrites);
+    await page.goto(site.url, { waitUntil: "load" });
+    await newGameAndHint(page);
+    const other = await newPage(context, problems);
+    await other.goto("about:blank");
+    await other.bringToFront();
+    await until("the tab is hidden", () => page.evaluate(() => document.hidden));
+    if ((await page.evaluate(() => window.keptWrites)).some((w) => w.actions === 1 && !w.hidden)) {
+      await context.close();
+      return false;
+    }
+    await until("the hidden tab's game, Hint included, is in IndexedDB",
+      async () => actions(await fileInIndexedDB(page, "autosave.ulo")) === 1, 10000);
+    console.log("ok: a hidden tab keeps the game with its last action");
+    await context.close();
+    return true;
+  });
+}
+
+// Closed once the game has kept its last action, and opened again: the game goes on where it was.
+async function closedTabKeepsTheGame(browser, problems, site) {
+  const context = await browser.createBrowserContext();
+  const page = await newPage(context, problems);
+  await page.goto(site.url, { waitUntil: "load" });
+  await newGameAndHint(page);
+  await until("the Hint is kept", async () => actions(await fileInIndexedDB(page, "autosave.ulo")) === 1, 10000);
+  await page.close();
+  // Opened again: with no save, Load takes the kept game at once.
+  const again = await newPage(context, problems);
+  await again.goto(site.url, { waitUntil: "load" });
+  await startGame(again);
+  await expectPicture(again, "title.png", [[0, 0]], "reopened_title");
+  await click(again, 320, 305);
+  await expectPicture(again, "hint_kept.png", [[320, 305]], "reopened_loaded");
+  console.log("ok: a tab closed and opened again goes on with the game");
+  await context.close();
+}
+
+runParts([saveLeavesAndEntersThePage, hiddenTabKeepsTheGame, closedTabKeepsTheGame])
+  .then(() => console.log("saves test passed"), (e) => { console.error("FAILED: " + e.message); process.exit(1); });
