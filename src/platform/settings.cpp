@@ -10,9 +10,7 @@
 #include <string_view>
 #include <vector>
 
-#include "platform/files.h"
 #include "platform/internal.h"
-#include "platform/paths.h"
 #include "platform/settings_file.h"
 
 namespace platform_detail::settings_file {
@@ -185,20 +183,12 @@ const Settings& settings() { return current.values; }
 void load_settings()
 {
     current = {};
-    const std::string path = settings_path(false);
-    std::vector<uint8_t> bytes;
-    if (path.empty() || read_regular_file(path, file::max_file, bytes) != ReadResult::ok) return;
-    if (auto p = file::parse(std::string(bytes.begin(), bytes.end()))) current = std::move(*p);
+    if (const std::optional<std::string> text = file::read_kept())
+        if (auto p = file::parse(*text)) current = std::move(*p);
     platform_detail::sound::level_changed();
 }
 
-bool save_settings()
-{
-    const std::string path = settings_path(true);
-    if (path.empty()) return false;
-    const std::string text = file::format(current);
-    return write_file_atomically(path, std::span(reinterpret_cast<const uint8_t*>(text.data()), text.size()));
-}
+bool save_settings() { return file::keep(file::format(current)); }
 
 namespace {
 bool set_in(Settings& s, const std::string& key, const std::string& value)

@@ -2,6 +2,7 @@
 // muting while the window is in the background, the text speed, the picture's scale, the language and
 // whether the game is read aloud.
 // A plain file a player may edit; keys and sections this version does not know are kept as they are.
+// A browser keeps the same keys in localStorage, an item each (web/settings_store.cpp).
 #pragma once
 
 #include <string>

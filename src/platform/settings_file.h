@@ -26,6 +26,11 @@ std::optional<Parsed> parse(const std::string& text);
 std::string format(const Parsed& p);
 // The keys whose values differ from the defaults: SECTION.KEY and the value's text.
 std::vector<std::pair<std::string, std::string>> changed(const Settings& s);
+// Where the text is kept: settings.ini beside window.ini (settings_store.cpp), or a browser's
+// localStorage, one item for each key, named SECTION.KEY (web/settings_store.cpp). Nothing when there
+// is none or it cannot be read; keep is false when the text cannot be kept.
+std::optional<std::string> read_kept();
+bool keep(const std::string& text);
 // One key from its text; false for an unknown key or a bad value.
 bool set(Settings& s, const std::string& section, const std::string& key, const std::string& value);
 }  // namespace platform_detail::settings_file

@@ -1,8 +1,8 @@
 #!/usr/bin/env bash
-# Runs browser_test.cjs, touch_test.cjs, speech_test.cjs, keys_test.cjs and saves_test.cjs: first the
-# same clicks headless (browser.replay, browser_en.replay, save_fails.replay, touch.replay, and
-# load_error.replay and hint_kept.replay where there is no save) for the pictures the page must show,
-# then the site in headless Chromium (served by site_server.cjs).
+# Runs browser_test.cjs, touch_test.cjs, speech_test.cjs, keys_test.cjs, saves_test.cjs and
+# settings_test.cjs: first the same clicks headless (browser.replay, browser_en.replay,
+# save_fails.replay, touch.replay, and load_error.replay and hint_kept.replay where there is no save)
+# for the pictures the page must show, then the site in headless Chromium (served by site_server.cjs).
 # Usage: run_browser_test.sh REPLAY GAME_DIR SITE_DIR NODE_MODULES OUT_DIR
 set -euo pipefail
 replay=$1 game=$2 site=$3 modules=$4 out=$5
@@ -44,3 +44,4 @@ NODE_PATH=$modules node "$here/touch_test.cjs" "$site" "$work/touch" "$out"
 NODE_PATH=$modules node "$here/speech_test.cjs" "$site"
 NODE_PATH=$modules node "$here/keys_test.cjs" "$site" "$out"
 NODE_PATH=$modules node "$here/saves_test.cjs" "$site" "$work/reference" "$out"
+NODE_PATH=$modules node "$here/settings_test.cjs" "$site" "$work/reference" "$out"
