@@ -51,17 +51,24 @@ async function hearTrace(page) {
   });
 }
 
-// Clicks until the game traces a line that starts with WANT, and returns it: a screen that has just
-// been built, and a place just arrived at, drop the presses made while they come up.
-async function clickUntilTraced(page, x, y, want) {
-  return until(`a click at ${x},${y} traces "${want}"`, async () => {
+// Clicks until test() gives something true within 3 s of a click, and returns it: a screen that has
+// just been built, and a place just arrived at, drop the presses made while they come up.
+async function clickUntilSeen(page, x, y, what, test) {
+  return until(what, async () => {
     await click(page, x, y);
     for (const deadline = Date.now() + 3000; Date.now() < deadline; await sleep(50)) {
-      const line = (await page.evaluate(() => window.traced.splice(0))).find((l) => l.startsWith(want));
-      if (line) return line;
+      const seen = await test();
+      if (seen) return seen;
     }
     return null;
   });
+}
+
+// Clicks until the game traces a line that starts with WANT after the click, and returns it.
+async function clickUntilTraced(page, x, y, want) {
+  await page.evaluate(() => window.traced.splice(0));
+  return clickUntilSeen(page, x, y, `a click at ${x},${y} traces "${want}"`, async () =>
+    (await page.evaluate(() => window.traced.splice(0))).find((l) => l.startsWith(want)));
 }
 
 // Clicks until the page shows the reference: a screen that takes no click in its first moments
@@ -464,8 +471,8 @@ async function runParts(parts) {
   if (serious.length) throw new Error(serious.join("\n"));
 }
 
-module.exports = { until, sleep, click, hearTrace, clickUntilTraced, compare, expectPicture, startGame, listen, newPage,
-  runParts, desktop };
+module.exports = { until, click, hearTrace, clickUntilSeen, clickUntilTraced, compare, expectPicture, startGame, listen,
+  newPage, runParts, desktop };
 if (require.main === module)
   runParts([playTheGame, loadingTellsTheTruth, failedFilesSaySo, fitsEveryScreen, playsOffline, saveWithoutIndexedDB,
     speaksEnglish])

@@ -11,7 +11,8 @@
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { until, click, compare, expectPicture, startGame, newPage, runParts, desktop } = require("./browser_test.cjs");
+const { until, hearTrace, clickUntilSeen, clickUntilTraced, expectPicture, startGame, newPage, runParts, desktop } =
+  require("./browser_test.cjs");
 
 const [, referenceDir] = process.argv.slice(2);
 const good = path.join(referenceDir, "good.ulo");  // the reference's own save: at the chalupa, 2 actions
@@ -39,9 +40,10 @@ const same = (a, b) => a !== null && b !== null && a.length === b.length && a.ev
 // The action counter of a save image.
 const actions = (image) => (image ? image[10] + 256 * image[11] : -1);
 
+// The start page, ready to start the game, whose trace the page hears.
 async function openStartPage(page, site) {
   await page.goto(site.url, { waitUntil: "load" });
-  await page.waitForSelector("#play:not([hidden])", { timeout: 30000 });
+  await hearTrace(page);
   return page.evaluate(() => ({ download: !document.getElementById("download").hidden,
     upload: !document.getElementById("upload").hidden }));
 }
@@ -67,13 +69,12 @@ async function saveLeavesAndEntersThePage(browser, problems, site) {
     if (offered.download || !offered.upload) throw new Error("with no save the start page offers " + JSON.stringify(offered));
     await startGame(page);
     await expectPicture(page, "title.png", [[0, 0]], "transfer_title");
-    await click(page, 320, 268);
+    await clickUntilTraced(page, 320, 268, "screen game");
     await expectPicture(page, "new_game.png", [[320, 268]], "transfer_new_game");
-    await click(page, 258, 455);
-    const saved = await until("Uložit writes save.ulo into IndexedDB", async () => {
+    const saved = await clickUntilSeen(page, 258, 455, "Uložit writes save.ulo into IndexedDB", async () => {
       const b = await fileInIndexedDB(page, "save.ulo");
       return b && b.length === 768 ? b : null;
-    }, 10000);
+    });
 
     offered = await openStartPage(page, site);
     if (!offered.download) throw new Error("with a save the start page offers no download");
@@ -113,7 +114,7 @@ async function saveLeavesAndEntersThePage(browser, problems, site) {
   await expectPicture(page, "title.png", [[0, 0]], "uploaded_title");
   const goodBytes = Array.from(fs.readFileSync(good));
   await until("the uploaded file is the save in IndexedDB", async () => same(await fileInIndexedDB(page, "save.ulo"), goodBytes), 10000);
-  await click(page, 320, 305);
+  await clickUntilTraced(page, 320, 305, "screen game");
   await expectPicture(page, "loaded.png", [[320, 305], [250, 247]], "uploaded_loaded");
   console.log("ok: an uploaded save is the save, and Load puts the hero at its place and counter");
   await fresh.close();
@@ -123,12 +124,12 @@ async function saveLeavesAndEntersThePage(browser, problems, site) {
 // only once the Hint's text has been typed unless the page makes it keep the game sooner. The text is
 // being typed when this returns.
 async function newGameAndHint(page) {
+  await hearTrace(page);
   await startGame(page);
   await expectPicture(page, "title.png", [[0, 0]], "keeping_title");
-  await click(page, 320, 268);
+  await clickUntilTraced(page, 320, 268, "screen game");
   await expectPicture(page, "new_game.png", [[320, 268]], "keeping_new_game");
-  await click(page, 325, 66);
-  await until("the Hint's text is being typed", async () => (await compare(page, "new_game.png", [[320, 268], [325, 66]])).differ > 0);
+  await clickUntilTraced(page, 325, 66, "text: ");
 }
 
 // Each IndexedDB write of the kept game, with whether the page was hidden then.
@@ -186,9 +187,10 @@ async function closedTabKeepsTheGame(browser, problems, site) {
   // Opened again: with no save, Load takes the kept game at once.
   const again = await newPage(context, problems);
   await again.goto(site.url, { waitUntil: "load" });
+  await hearTrace(again);
   await startGame(again);
   await expectPicture(again, "title.png", [[0, 0]], "reopened_title");
-  await click(again, 320, 305);
+  await clickUntilTraced(again, 320, 305, "screen game");
   await expectPicture(again, "hint_kept.png", [[320, 305]], "reopened_loaded");
   console.log("ok: a tab closed and opened again goes on with the game");
   await context.close();
