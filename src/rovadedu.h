@@ -207,5 +207,8 @@ int load_game();
 void hlidej_hru();
 // The game as it stands, written now (the program or the game is being ended).
 void uchovej_hru();
+// The game as it stands, written into the kept game's file when it has changed, whatever the game is
+// doing, and left for the system to keep (a browser's page, as it is closed): before each sleep.
+void zapis_rozehranou();
 // The hero is dead or has won: there is nothing left to go on with, and the kept game goes.
 void hra_skoncila();

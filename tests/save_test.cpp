@@ -276,6 +276,34 @@ TEST_F(SaveFile, KeptGameFollowsThePlayAtMostOnceASecond)
     EXPECT_EQ(kept_ukony(), -1);
 }
 
+// Before each sleep of a page that may be closed in it, the game is written as it stands in the middle
+// of an action, within the second that the game loop waits; a state no game can load, or a game that
+// has ended, is not.
+TEST_F(SaveFile, BeforeASleepTheKeptGameIsWrittenAsItStandsWhileAGameIsOn)
+{
+    hra_skoncila();
+    play_a_little();
+    hlidej_hru();
+    ASSERT_EQ(kept_ukony(), 1234);
+    ++ukony;  // an action under way, its text still being typed
+    hlidej_hru();
+    EXPECT_EQ(kept_ukony(), 1234) << "the game loop waits a second";
+    zapis_rozehranou();
+    EXPECT_EQ(kept_ukony(), 1235);
+
+    const int here = act_pos;
+    act_pos = 0;  // halfway through a move, nowhere
+    ++ukony;
+    zapis_rozehranou();
+    EXPECT_EQ(kept_ukony(), 1235) << "a state that cannot be loaded is not kept";
+    act_pos = here;
+
+    hra_skoncila();
+    EXPECT_EQ(kept_ukony(), -1);
+    zapis_rozehranou();
+    EXPECT_EQ(kept_ukony(), -1) << "a game that has ended is not brought back";
+}
+
 // A kept game that cannot be loaded gives way to the save at once, without the popup, and is removed.
 TEST_F(SaveFile, ADamagedKeptGameGivesWayToTheSave)
 {

@@ -102,6 +102,9 @@ int gain();  // percent of the rendered mix that is heard now
 // A quit asked for by a signal; the pumps turn it into QuitRequest.
 void install_signal_handlers();
 bool quit_signalled();
-// The program may be ended or is out of sight: the callback set by set_keep_callback runs now.
+// The program may be ended: the callback set by set_keep_callback runs now.
 void keep_now();
+// The program is about to sleep where it may be dropped asleep: the callback set by
+// set_before_sleep_callback runs now.
+void before_sleep();
 }  // namespace platform_detail

@@ -101,10 +101,14 @@ int set_gfx_mode_640x480();
 struct QuitRequest {};
 // The signal that asked this run to end since allegro_init, or 0.
 int quit_signal_received();
-// Called when the program may be ended without another word or is put out of sight: the window or
-// the page is hidden (a browser may then drop the page), the session ends (Windows). What must
+// Called when the program may be ended without another word: the session ends (Windows). What must
 // outlive the program is written there and then. nullptr: none.
 void set_keep_callback(void (*callback)());
+// Called before each of the program's sleeps where the system may drop the program while it sleeps
+// and run none of it again (a browser's closed tab): what must outlive the program is written into
+// its files there, for the system to keep as it drops the program (the page copies the save folder
+// into IndexedDB as it goes). nullptr: none.
+void set_before_sleep_callback(void (*callback)());
 
 // ---- Time ------------------------------------------------------------------------------------------
 

@@ -12,6 +12,7 @@ void (*poll_observer)() = nullptr;
 volatile std::sig_atomic_t quit_signal = 0;  // a quit waiting for the pumps
 volatile std::sig_atomic_t received = 0;     // the signal that asked for it
 void (*keep_callback)() = nullptr;
+void (*before_sleep_callback)() = nullptr;
 
 // Whatever asks a program to end (a terminal closed, Ctrl+C, Ctrl+\, kill) ends it the same way.
 constexpr int quit_signals[] = {
@@ -89,6 +90,13 @@ void set_keep_callback(void (*callback)()) { keep_callback = callback; }
 void platform_detail::keep_now()
 {
     if (keep_callback) keep_callback();
+}
+
+void set_before_sleep_callback(void (*callback)()) { before_sleep_callback = callback; }
+
+void platform_detail::before_sleep()
+{
+    if (before_sleep_callback) before_sleep_callback();
 }
 
 int allegro_init()

@@ -6,6 +6,7 @@
 #include <filesystem>
 #include <system_error>
 
+#include "platform/files.h"
 #include "platform/paths.h"
 #include "platform/platform.h"
 #include "platform/storage.h"
@@ -19,17 +20,17 @@ bool hlidana = false;       // a game is in progress that is to be kept
 UlozenaHra stav{};          // the game as the game loop's last pass left it, between two actions
 bool zapsano = false;       // the kept file holds zapsana
 UlozenaHra zapsana{};
+bool uchovana = false;      // and the system keeps it (a browser: in IndexedDB too)
 uint64_t dalsi_zapis = 0;   // no write before this time
 
 void zapis()
 {
-    if (zapsano && zapsana == stav) return;
+    if (zapsano && uchovana && zapsana == stav) return;
     dalsi_zapis = clock_ms() + odstup_ms;
     // A failed write is tried again a second later; the game goes on either way.
-    if (zapis_soubor(kept_game_path(true), stav)) {
-        zapsana = stav;
-        zapsano = true;
-    }
+    zapsano = write_file_atomically(kept_game_path(true), stav);
+    if (zapsano) zapsana = stav;
+    uchovana = zapsano && keep_written_files();
 }
 }  // namespace
 
@@ -47,6 +48,18 @@ void uchovej_hru()
     if (!hlidana) return;
     if (const UlozenaHra ted = zapis_hru(); platna_hra(ted)) stav = ted;
     zapis();
+}
+
+// Only the file, not kept: a system that may drop the program asleep keeps it as it drops it (a
+// browser's closed tab). Every sleep comes here, and almost every one finds the game as it was.
+void zapis_rozehranou()
+{
+    if (!hlidana) return;
+    const UlozenaHra ted = zapis_hru();
+    if ((zapsano && zapsana == ted) || !platna_hra(ted)) return;
+    zapsano = write_file_atomically(kept_game_path(true), ted);
+    uchovana = false;
+    if (zapsano) zapsana = ted;
 }
 
 void hra_skoncila()

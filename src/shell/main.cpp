@@ -100,7 +100,8 @@ void start_grafiky()
     set_mouse_sprite(mouse_bitm1);
     install_int(mouse_click, 100);
     set_press_callback(mouse_press);
-    set_keep_callback(uchovej_hru);  // hidden, or logging out on Windows: the game in progress is kept
+    set_keep_callback(uchovej_hru);  // logging out on Windows: the game in progress is kept
+    set_before_sleep_callback(zapis_rozehranou);  // a browser's tab may be closed in any sleep
     show_mouse(screen);
     scare_mouse();  // view_intro shows it when the title is complete
 }
@@ -111,6 +112,7 @@ void konec_programu()
     remove_int(mouse_click);
     set_press_callback(nullptr);
     set_keep_callback(nullptr);
+    set_before_sleep_callback(nullptr);
     uvolni_hudbu();
     remove_timer();
     remove_keyboard();

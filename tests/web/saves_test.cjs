@@ -2,8 +2,8 @@
 // - the start page's "Stáhnout uloženou hru" gives save.ulo's bytes as IndexedDB holds them;
 // - "Nahrát uloženou hru ze souboru" with a damaged file shows the load-error popup over the title and
 //   keeps the old save; with a good file, that file is the save, and Load puts the hero where it says;
-// - the game in progress outlives the page: a tab hidden while the game has not yet written its last
-//   action has that action in IndexedDB; a tab closed and opened again goes on with the game.
+// - the game in progress outlives the page: a tab hidden, or closed, while the game has not yet
+//   copied its last action into IndexedDB has that action there; opened again, it goes on with it.
 // The pictures are those of the headless game at the same clicks (browser.replay, load_error.replay,
 // hint_kept.replay).
 // Usage: node saves_test.cjs SITE_DIR REFERENCE_DIR OUT_DIR
@@ -143,8 +143,8 @@ function watchKeptWrites() {
   };
 }
 
-// The Hint must not have been kept before the page is hidden, or the round shows nothing: on a
-// machine slow enough for that (the text typed before the page went), it is played again.
+// The Hint must not have been kept before the page is hidden or closed, or the round shows nothing:
+// on a machine slow enough for that (the text typed before the page went), it is played again.
 async function rounds(what, round) {
   for (let tries = 1; ; ++tries) {
     if (await round()) return;
@@ -176,24 +176,33 @@ async function hiddenTabKeepsTheGame(browser, problems, site) {
   });
 }
 
-// Closed once the game has kept its last action, and opened again: the game goes on where it was.
+// Closed while the Hint's text is being typed, before the game has copied the Hint into IndexedDB
+// itself: the page copies it as it goes, and opened again the game goes on with the Hint.
 async function closedTabKeepsTheGame(browser, problems, site) {
-  const context = await browser.createBrowserContext();
-  const page = await newPage(context, problems);
-  await page.goto(site.url, { waitUntil: "load" });
-  await newGameAndHint(page);
-  await until("the Hint is kept", async () => actions(await fileInIndexedDB(page, "autosave.ulo")) === 1, 10000);
-  await page.close();
-  // Opened again: with no save, Load takes the kept game at once.
-  const again = await newPage(context, problems);
-  await again.goto(site.url, { waitUntil: "load" });
-  await hearTrace(again);
-  await startGame(again);
-  await expectPicture(again, "title.png", [[0, 0]], "reopened_title");
-  await clickUntilTraced(again, 320, 305, "screen game");
-  await expectPicture(again, "hint_kept.png", [[320, 305]], "reopened_loaded");
-  console.log("ok: a tab closed and opened again goes on with the game");
-  await context.close();
+  await rounds("closed", async () => {
+    const context = await browser.createBrowserContext();
+    const page = await newPage(context, problems);
+    await page.goto(site.url, { waitUntil: "load" });
+    await newGameAndHint(page);
+    if (actions(await fileInIndexedDB(page, "autosave.ulo")) === 1) {
+      await context.close();
+      return false;
+    }
+    await page.close();
+    // Opened again: with no save, Load takes the kept game at once.
+    const again = await newPage(context, problems);
+    await again.goto(site.url, { waitUntil: "load" });
+    const kept = actions(await fileInIndexedDB(again, "autosave.ulo"));
+    if (kept !== 1) throw new Error(`the tab closed during the Hint left a kept game of ${kept} actions, not 1`);
+    await hearTrace(again);
+    await startGame(again);
+    await expectPicture(again, "title.png", [[0, 0]], "reopened_title");
+    await clickUntilTraced(again, 320, 305, "screen game");
+    await expectPicture(again, "hint_kept.png", [[320, 305]], "reopened_loaded");
+    console.log("ok: a tab closed right after an action and opened again goes on with that action");
+    await context.close();
+    return true;
+  });
 }
 
 runParts([saveLeavesAndEntersThePage, hiddenTabKeepsTheGame, closedTabKeepsTheGame])

@@ -33,6 +33,19 @@ struct Fd {
     }
 };
 
+// Puts the file's data on the disk. A browser's fsync copies the whole save folder into IndexedDB
+// instead, slowly and in steps of its own: there a write lasts once keep_written_files has copied the
+// folder, in one transaction (web/folders.cpp), and a file the game only writes stays in the page.
+int flush(int fd)
+{
+#ifdef __EMSCRIPTEN__
+    (void)fd;
+    return 0;
+#else
+    return ::fsync(fd);
+#endif
+}
+
 bool write_all(int fd, const uint8_t* p, size_t n)
 {
     while (n > 0) {
@@ -88,7 +101,7 @@ void flush_folder(const std::string& path)
 {
     const fs::path folder = fs::path(path).parent_path();
     Fd fd(::open(folder.empty() ? "." : folder.c_str(), O_RDONLY | O_DIRECTORY | O_CLOEXEC));
-    if (fd.fd >= 0) ::fsync(fd.fd);
+    if (fd.fd >= 0) flush(fd.fd);
 }
 }  // namespace
 
@@ -170,14 +183,14 @@ bool write_file_atomically(const std::string& path, std::span<const uint8_t> byt
     std::string temporary;
     Fd fd(create_temporary(path, temporary));
     if (fd.fd < 0) return false;
-    bool ok = write_all(fd.fd, bytes.data(), bytes.size()) && ::fsync(fd.fd) == 0;
+    bool ok = write_all(fd.fd, bytes.data(), bytes.size()) && flush(fd.fd) == 0;
     // The rename comes while the lock is still held, so no clean-up can take the file away first.
     ok = ok && std::rename(temporary.c_str(), path.c_str()) == 0;
     if (!ok) {
         ::unlink(temporary.c_str());
         return false;
     }
-    ::close(fd.release());  // the data is on the disk already: fsync has said so
+    ::close(fd.release());  // the data is on the disk already: flush has said so
     flush_folder(path);
     remove_stale_temporaries(path);
     return true;

@@ -8,8 +8,8 @@
 #include <SDL.h>
 #include <emscripten.h>
 
-#include "platform/trace.h"
 #include "platform/internal.h"
+#include "platform/trace.h"
 
 namespace {
 // SDL calls this as it queues each event, also while the game sleeps, which then wakes.
@@ -99,20 +99,26 @@ void picture_placed(int x, int y, int w, int h)
     EM_ASM({ if (Module.picturePlaced) Module.picturePlaced($0, $1, $2, $3); }, x, y, w, h);
 }
 
+// A closed tab runs none of the game again, not even to the end of this sleep: what the game must
+// keep is in its files before each sleep, and the page keeps them as it goes (kept_game.js).
 bool wait_event(SDL_Event& e, int ms)
 {
     if (SDL_PollEvent(&e)) return true;
+    platform_detail::before_sleep();
     sleep_until_woken(ms);
     return SDL_PollEvent(&e) != 0;
 }
 
-void let_events_in() { emscripten_sleep(0); }
+void let_events_in()
+{
+    platform_detail::before_sleep();
+    emscripten_sleep(0);
+}
 
-// A hidden page may be dropped without a word: the game is kept first, whatever it was doing.
+// The page has kept the game as it went (kept_game.js), from the files as the last sleep left them.
 uint64_t rest_while_hidden()
 {
     if (!page_out_of_sight()) return 0;
-    platform_detail::keep_now();
     return static_cast<uint64_t>(wait_until_shown());
 }
 
