@@ -51,11 +51,11 @@ async function hearTrace(page) {
   });
 }
 
-// Clicks until test() gives something true within 3 s of a click, and returns it: a screen that has
+// Does act() until test() gives something true within 3 s of it, and returns that: a screen that has
 // just been built, and a place just arrived at, drop the presses made while they come up.
-async function clickUntilSeen(page, x, y, what, test) {
+async function actUntilSeen(what, act, test) {
   return until(what, async () => {
-    await click(page, x, y);
+    await act();
     for (const deadline = Date.now() + 3000; Date.now() < deadline; await sleep(50)) {
       const seen = await test();
       if (seen) return seen;
@@ -64,12 +64,14 @@ async function clickUntilSeen(page, x, y, what, test) {
   });
 }
 
-// Clicks until the game traces a line that starts with WANT after the click, and returns it.
-async function clickUntilTraced(page, x, y, want) {
+// Does act() until the game traces a line that starts with WANT after it, and returns that line.
+async function actUntilTraced(page, what, act, want) {
   await page.evaluate(() => window.traced.splice(0));
-  return clickUntilSeen(page, x, y, `a click at ${x},${y} traces "${want}"`, async () =>
+  return actUntilSeen(`${what} traces "${want}"`, act, async () =>
     (await page.evaluate(() => window.traced.splice(0))).find((l) => l.startsWith(want)));
 }
+
+const clickUntilTraced = (page, x, y, want) => actUntilTraced(page, `a click at ${x},${y}`, () => click(page, x, y), want);
 
 // Clicks until the page shows the reference: a screen that takes no click in its first moments
 // (the quit question, the title) is clicked again until it has taken one.
@@ -471,8 +473,8 @@ async function runParts(parts) {
   if (serious.length) throw new Error(serious.join("\n"));
 }
 
-module.exports = { until, click, hearTrace, clickUntilSeen, clickUntilTraced, compare, expectPicture, startGame, listen,
-  newPage, runParts, desktop };
+module.exports = { until, click, hearTrace, actUntilSeen, actUntilTraced, clickUntilTraced, compare, expectPicture,
+  startGame, listen, newPage, runParts, desktop };
 if (require.main === module)
   runParts([playTheGame, loadingTellsTheTruth, failedFilesSaySo, fitsEveryScreen, playsOffline, saveWithoutIndexedDB,
     speaksEnglish])

@@ -11,7 +11,7 @@
 const fs = require("fs");
 const os = require("os");
 const path = require("path");
-const { until, hearTrace, clickUntilSeen, clickUntilTraced, expectPicture, startGame, newPage, runParts, desktop } =
+const { until, click, hearTrace, actUntilSeen, clickUntilTraced, expectPicture, startGame, newPage, runParts, desktop } =
   require("./browser_test.cjs");
 
 const [, referenceDir] = process.argv.slice(2);
@@ -71,7 +71,7 @@ async function saveLeavesAndEntersThePage(browser, problems, site) {
     await expectPicture(page, "title.png", [[0, 0]], "transfer_title");
     await clickUntilTraced(page, 320, 268, "screen game");
     await expectPicture(page, "new_game.png", [[320, 268]], "transfer_new_game");
-    const saved = await clickUntilSeen(page, 258, 455, "Uložit writes save.ulo into IndexedDB", async () => {
+    const saved = await actUntilSeen("Uložit writes save.ulo into IndexedDB", () => click(page, 258, 455), async () => {
       const b = await fileInIndexedDB(page, "save.ulo");
       return b && b.length === 768 ? b : null;
     });

@@ -1,9 +1,10 @@
 // The settings in headless Chromium: settings.ini's keys are items of the page's localStorage, named
 // SECTION.KEY, which the game reads as it starts. The music's level set there holds over reloads, and
-// a value the game cannot take gives the defaults, as a damaged settings.ini does.
+// a value the game cannot take gives the defaults, as a damaged settings.ini does; a value changed in
+// the F2 popup is written as its item, the page's own items stay, and the next start has it.
 // Usage: node settings_test.cjs SITE_DIR REFERENCE_DIR OUT_DIR
 "use strict";
-const { expectPicture, startGame, listen, newPage, runParts } = require("./browser_test.cjs");
+const { until, hearTrace, actUntilTraced, expectPicture, startGame, listen, newPage, runParts } = require("./browser_test.cjs");
 
 async function settingsLiveInLocalStorage(browser, problems, site) {
   const context = await browser.createBrowserContext();
@@ -26,5 +27,31 @@ async function settingsLiveInLocalStorage(browser, problems, site) {
   await context.close();
 }
 
-runParts([settingsLiveInLocalStorage])
+async function thePopupWritesTheItems(browser, problems, site) {
+  const context = await browser.createBrowserContext();
+  const page = await newPage(context, problems);
+  await page.goto(site.url, { waitUntil: "load" });
+  await page.evaluate(() => localStorage.setItem("page.own", "kept"));
+  await hearTrace(page);
+  await startGame(page);
+  await expectPicture(page, "title.png", [[0, 0]], "settings_popup_title");
+  await actUntilTraced(page, "F2", () => page.keyboard.press("F2"), "popup ");
+  // Left takes the focused row's value before: the music's, 100 %, goes to 90 %.
+  const changed = await actUntilTraced(page, "Left", () => page.keyboard.press("ArrowLeft"), "popup ");
+  if (!changed.includes(": 90 %")) throw new Error("Left in the popup shows " + changed);
+  const items = await until("the popup's change is an item", () => page.evaluate(() =>
+    localStorage.getItem("sound.music") === "90" && Object.fromEntries(Object.entries(localStorage))));
+  if (items["page.own"] !== "kept" || items["text.speed"] !== "designed")
+    throw new Error("the items after a change: " + JSON.stringify(items));
+  await page.reload({ waitUntil: "load" });
+  await hearTrace(page);
+  await startGame(page);
+  await expectPicture(page, "title.png", [[0, 0]], "settings_popup_title_again");
+  const again = await actUntilTraced(page, "F2", () => page.keyboard.press("F2"), "popup ");
+  if (!again.includes(": 90 %")) throw new Error("the next start's popup shows " + again);
+  console.log("ok: a value changed in the popup is its localStorage item, and the next start has it");
+  await context.close();
+}
+
+runParts([settingsLiveInLocalStorage, thePopupWritesTheItems])
   .then(() => console.log("settings test passed"), (e) => { console.error("FAILED: " + e.message); process.exit(1); });
