@@ -36,6 +36,22 @@ function fileInIndexedDB(page, name) {
   }), name);
 }
 
+// /save/NAME put into IndexedDB as a page's copy of its folder puts it: what another tab's Uložit does.
+function putInIndexedDB(page, name, bytes) {
+  return page.evaluate((name, bytes) => new Promise((resolve, reject) => {
+    const open = indexedDB.open("/save");
+    open.onerror = () => reject(open.error);
+    open.onsuccess = () => {
+      const db = open.result;
+      const transaction = db.transaction("FILE_DATA", "readwrite");
+      transaction.objectStore("FILE_DATA").put({ timestamp: new Date(), mode: 33206, contents: new Uint8Array(bytes) },
+        "/save/" + name);
+      transaction.oncomplete = () => { db.close(); resolve(); };
+      transaction.onerror = () => { db.close(); reject(transaction.error); };
+    };
+  }), name, bytes);
+}
+
 const same = (a, b) => a !== null && b !== null && a.length === b.length && a.every((v, i) => v === b[i]);
 // The action counter of a save image.
 const actions = (image) => (image ? image[10] + 256 * image[11] : -1);
@@ -205,5 +221,34 @@ async function closedTabKeepsTheGame(browser, problems, site) {
   });
 }
 
-runParts([saveLeavesAndEntersThePage, hiddenTabKeepsTheGame, closedTabKeepsTheGame])
+// A tab that read the save, hidden after another tab has saved: its copy of the folder leaves the
+// other tab's save as it is.
+async function aHiddenTabLeavesAnotherTabsSave(browser, problems, site) {
+  const context = await browser.createBrowserContext();
+  const page = await newPage(context, problems);
+  const older = Array.from(fs.readFileSync(good)), newer = older.map((v, i) => (i === 300 ? v ^ 0x40 : v));
+  await page.goto(site.url, { waitUntil: "load" });
+  await page.waitForSelector("#play:not([hidden])", { timeout: 30000 });  // the page has made its database
+  await putInIndexedDB(page, "save.ulo", older);
+  await page.reload({ waitUntil: "load" });
+  await hearTrace(page);
+  await startGame(page);
+  await expectPicture(page, "title.png", [[0, 0]], "two_tabs_title");
+  // The player goes to another tab, saves there, comes back, and goes to the other tab again.
+  const other = await newPage(context, problems);
+  await other.goto(site.url, { waitUntil: "load" });
+  await other.waitForSelector("#play:not([hidden])", { timeout: 30000 });
+  await putInIndexedDB(other, "save.ulo", newer);
+  await page.bringToFront();
+  await until("the first tab shows again", () => page.evaluate(() => !document.hidden));
+  await other.bringToFront();
+  await until("the first tab is hidden again", () => page.evaluate(() => document.hidden));
+  // Read after the hidden tab's copy, which was asked for first.
+  const there = await fileInIndexedDB(page, "save.ulo");
+  if (!same(there, newer)) throw new Error("a hidden tab put back the save it had read over the one saved since");
+  console.log("ok: a hidden tab leaves the save another tab has made since it read its own");
+  await context.close();
+}
+
+runParts([saveLeavesAndEntersThePage, hiddenTabKeepsTheGame, closedTabKeepsTheGame, aHiddenTabLeavesAnotherTabsSave])
   .then(() => console.log("saves test passed"), (e) => { console.error("FAILED: " + e.message); process.exit(1); });

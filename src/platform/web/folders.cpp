@@ -19,10 +19,7 @@ EM_ASYNC_JS(int, copy_save_folder_to_indexeddb, (), {
 // Another tab may have saved since this one read the folder.
 EM_ASYNC_JS(void, copy_save_folder_from_indexeddb, (), {
     if (!Module.saveFolderInIndexedDB) return;
-    await new Promise((resolve) => FS.syncfs(true, (error) => {
-        if (error) console.warn("KRALOVANKA: the save folder cannot be read", error);
-        resolve();
-    }));
+    await new Promise((resolve) => Module.readSaveFolder(resolve));
 });
 }  // namespace
 

@@ -25,7 +25,7 @@ Module.postRun.push(() => {
       link.remove();
       setTimeout(() => URL.revokeObjectURL(url), 60000);
     };
-    if (Module.saveFolderInIndexedDB) FS.syncfs(true, give);
+    if (Module.saveFolderInIndexedDB) Module.readSaveFolder(give);
     else give();
   });
   upload.addEventListener("click", () => chooser.click());
