@@ -10,7 +10,7 @@ builds=()
 for b in build build-sanitize; do [[ -f $b/CTestTestfile.cmake ]] && builds+=("$b"); done
 [[ ${#builds[@]} -gt 0 ]] || { echo "no build folder: build the game first" >&2; exit 1; }
 # The window tests: those on an X server of their own, and the window backend's under SDL's dummy driver.
-pattern='^(window\.|Window\.|WindowGame\.|WindowPad(AtStart)?\.|WindowIni\.|Settings\.)'
+pattern='^(window\.|Window\.|WindowGame\.|WindowPad(AtStart)?\.|WindowIni\.|Settings\.|SpeechWindow\.)'
 
 logs=$(mktemp -d)
 busy=()
@@ -39,13 +39,13 @@ for round in $(seq "$rounds"); do
       echo "round $round, $b: failures; ctest's log:"
       cat "$log"
     else
-      echo "round $round, $b: all passed"
+      echo "round $round, $b: all passed (load average $(cut -d' ' -f1-3 /proc/loadavg))"
     fi
   done
 done
 
 echo
-echo "failed / runs, per test, beside $(( 2 * $(nproc) )) busy loops:"
+echo "failed / runs, per test, beside $(( 2 * $(nproc) )) busy loops on $(nproc) cores, in ${SECONDS} s:"
 for key in $(printf '%s\n' "${!runs[@]}" | tr ' ' '|' | sort); do
   k=${key//|/ }
   printf '%3d / %-3d %s\n' "${failures[$k]:-0}" "${runs[$k]}" "$k"
