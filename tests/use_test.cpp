@@ -122,6 +122,31 @@ TEST_F(Use, TargetsAreTriedInTheirOrderAndTheHandsBeforeThePlace)
     EXPECT_EQ(pouvec1[1].cil, (std::array<int32_t, 3>{54, 63, 73})) << "only the working table is changed";
 }
 
+TEST_F(Use, WhatAUseMakesIsNotTakenForOneOfItsTargets)
+{
+    // The carved twig (what the knife makes of the twig) lies beside the knife's targets in the table:
+    // with none of the targets there, the knife has nothing to work on, in the hands or on the ground.
+    ASSERT_EQ(pouvec1[1].vysledek[0], 55);
+    struct Case {
+        const char* where;
+        Ruce hands;
+        Veci ground;
+    };
+    for (const Case& c : {Case{"carried", {1, 55}, {}}, Case{"on the ground", {1}, {55}}}) {
+        SCOPED_TRACE(c.where);
+        data_init();
+        act_pos = 14;
+        predmety = c.hands;
+        pozice[14].veci = c.ground;
+        use(0);
+        EXPECT_EQ(posledni_text(), u8(pouvec[1].nejde_text));
+        EXPECT_EQ(predmety, c.hands);
+        EXPECT_EQ(pozice[14].veci, c.ground);
+        EXPECT_EQ(pouvec[1].cil, pouvec1[1].cil);
+        EXPECT_EQ(pouvec[1].vysledek, pouvec1[1].vysledek);
+    }
+}
+
 TEST_F(Use, SpentItemsLeaveWhatThePlaceGives)
 {
     struct Case {
