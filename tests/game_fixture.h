@@ -53,6 +53,7 @@ struct GameScreen : ::testing::Test {
         bitmaps.emplace();
         is_soundcard = 0;
         mouse_is_click = 0;
+        is_konec = 0;  // as the game screen's start sets it: a test that quit or ended leaves -1
         data_init();
         blit(data->bitmap(obj_hra), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     }
