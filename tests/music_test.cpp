@@ -193,25 +193,42 @@ bool audio_thread_alive()
 }
 }  // namespace
 
+namespace {
+// Plays a module into out, then exits where it stands once it mixes; what the exit found is the
+// process's status.
+int exit_while_mixing(const std::string& out)
+{
+    ScopedEnv driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", out), delay("SDL_DISKAUDIODELAY", "0");
+    select_backend(Backend::window);
+    // Registered first, so it runs after everything the player registers, before the statics go.
+    std::atexit([] { std::_Exit(audio_thread_alive() ? 1 : 0); });
+    if (install_sound(-1, 0, nullptr) != 0 || install_mod(8) != 0) return 3;
+    Module* m = load_mod(game_file("intro.mod").c_str());
+    if (!m) return 4;
+    play_mod(m, 1);
+    while (std::ifstream(out, std::ios::binary | std::ios::ate).tellg() < 1 << 20)
+        std::this_thread::sleep_for(std::chrono::milliseconds(2));  // mixing now
+    if (!audio_thread_alive()) return 5;
+    std::exit(1);
+}
+}  // namespace
+
 // A program made to exit where it stands (Xlib does when the X server dies) destroys the player's
 // statics: the audio thread must have stopped mixing from them before, so the device's thread is
-// gone by then.
+// gone by then. The player registers its exit handler once a process, at its first sound, so an
+// earlier test would have put it before the check: the check runs in a new process of this program.
 TEST(Music, AnExitWhereTheProgramStandsStopsTheDeviceBeforeAnythingIsDestroyed)
 {
     const std::string out = std::string(BINARY_DIR) + "/music_test_exit.raw";
+    constexpr const char* alone = "KRALOVANKA_TEST_EXIT_WHILE_MIXING";
+    if (std::getenv(alone)) std::_Exit(exit_while_mixing(out));
     const int status = in_child([&] {
-        ScopedEnv driver("SDL_AUDIODRIVER", "disk"), file("SDL_DISKAUDIOFILE", out), delay("SDL_DISKAUDIODELAY", "0");
-        select_backend(Backend::window);
-        // Registered first, so it runs after everything the player registers, before the statics go.
-        std::atexit([] { std::_Exit(audio_thread_alive() ? 1 : 0); });
-        if (install_sound(-1, 0, nullptr) != 0 || install_mod(8) != 0) return 3;
-        Module* m = load_mod(game_file("intro.mod").c_str());
-        if (!m) return 4;
-        play_mod(m, 1);
-        while (std::ifstream(out, std::ios::binary | std::ios::ate).tellg() < 1 << 20)
-            std::this_thread::sleep_for(std::chrono::milliseconds(2));  // mixing now
-        if (!audio_thread_alive()) return 5;
-        std::exit(1);
+        ::setenv(alone, "1", 1);
+        std::string filter = "--gtest_filter=Music.AnExitWhereTheProgramStandsStopsTheDeviceBeforeAnythingIsDestroyed";
+        std::string name = "kralovanka_tests";
+        char* argv[] = {name.data(), filter.data(), nullptr};
+        ::execv("/proc/self/exe", argv);
+        return 6;
     }, 60);
     std::remove(out.c_str());
     EXPECT_EQ(status, 0) << (status == 1 ? "the device was still open" : status == 5 ? "no audio thread seen while it mixed" : "could not play");
