@@ -232,6 +232,11 @@ INSTANTIATE_TEST_SUITE_P(Scripts, SpeechGame, ::testing::Values("victory", "vict
 TEST_P(SpeechGame, TheWinningGameSaysEachPlaceItArrivesAtAndTheVictory)
 {
     ScratchFolder folder{"speech-victory"};
+    // -speech is for one run: in this process the tests that follow begin without it.
+    struct KeepSettings {
+        Settings before = settings();
+        ~KeepSettings() { change_settings(before); }
+    } keep;
     std::ostringstream out, err;
     const std::string script = read_file(std::string(TEST_DIR "/replays/") + GetParam() + ".replay");
     ASSERT_EQ(prehraj(script, {"-speech"}, out, err), 0) << out.str().substr(out.str().size() > 3000 ? out.str().size() - 3000 : 0) << err.str();
