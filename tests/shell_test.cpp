@@ -360,6 +360,11 @@ struct Watcher : ::testing::Test {
             ASSERT_NE(*m, nullptr);
         }
         bitmaps.emplace();
+        // The mouse leading and nothing else on the screen, whatever a test before left: the keys'
+        // focus, or its picture's buttons.
+        headless::set_mouse(300, 300, 0);
+        stisk(Cekani::kdekoli);
+        clear_bitmap(screen);
         rectfill(screen, 100, 100, 120, 120, barva_klik);  // a button
         is_soundcard = -1;
         set_trace_sink([this](const std::string& l) { traced.push_back(l); });
