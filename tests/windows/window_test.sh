@@ -25,11 +25,11 @@ scale=$(( WIDTH / 640 < HEIGHT / 480 ? WIDTH / 640 : HEIGHT / 480 ))
 x0=$(( X + (WIDTH - 640 * scale) / 2 )) y0=$(( Y + (HEIGHT - 480 * scale) / 2 ))
 echo "window ${WIDTH}x${HEIGHT} at $X,$Y: the picture at ${scale}x"
 
-# Waits until the screen shows the reference picture, then keeps the screenshot.
+# Waits until the screen shows the reference picture, for a minute at most, then keeps the screenshot.
 expect_picture() {
-  local name=$1
+  local name=$1 deadline=$((SECONDS + 60))
   shift
-  for _ in $(seq 60); do
+  while ((SECONDS < deadline)); do
     screenshot "$out/$name.ppm"
     if python3 "$here/same_picture.py" "$out/$name.ppm" "$reference/$name.ppm" "$x0" "$y0" "$scale" "$@" >"$out/$name.why"; then
       pnmtopng "$out/$name.ppm" >"$out/window_$name.png" 2>/dev/null
