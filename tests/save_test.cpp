@@ -19,6 +19,7 @@
 
 #include "game_fixture.h"
 #include "replay/replay.h"
+#include "save/kept_game.h"
 #include "save/save_file.h"
 
 namespace fs = std::filesystem;
@@ -473,6 +474,9 @@ TEST_F(SaveFile, TwoGamesSavingAtOnceAlwaysLeaveOneWholeSave)
 namespace {
 struct SavedOnTheWay : ::testing::Test {
     ScratchFolder folder{"saved-on-the-way"};
+    // As in a new process, the first pass of the game keeps it: an earlier run in this process may
+    // have kept its own game at a time the replay's clock, started again at 0, has not reached.
+    SavedOnTheWay() { zahod_rozehranou(); }
 };
 
 // The script with a save and a load of it before every verb: the game goes on from its own save each
