@@ -54,6 +54,7 @@ struct GameScreen : ::testing::Test {
         is_soundcard = 0;
         mouse_is_click = 0;
         is_konec = 0;  // as the game screen's start sets it: a test that quit or ended leaves -1
+        drop_presses();  // the keys an earlier test's window left unread are not this test's
         data_init();
         blit(data->bitmap(obj_hra), screen, 0, 0, 0, 0, SCREEN_W, SCREEN_H);
     }
