@@ -204,6 +204,13 @@ replay_in() {  # replay_in NAME: the recording played headless in a folder of it
 }
 
 game_ended() { ! kill -0 "$pid" 2>/dev/null || { echo "still running"; return 1; }; }
+# has_focus ASK READ: asks for the focus on the game's window (xdotool's windowactivate through the
+# window manager, windowfocus from the server), and whether READ (getactivewindow, getwindowfocus)
+# names it now. xdotool's own --sync would wait for it for ever.
+has_focus() {
+  xdotool "$1" "$win" 2>/dev/null || true
+  [ "$(xdotool "$2" 2>/dev/null)" = "$win" ] || { echo "the focus on $(xdotool "$2" 2>/dev/null || echo nothing)"; return 1; }
+}
 quit_to_the_end() {  # Quit in the game confirmed, Quit on the title, and the game's own end
   press 413 455 "quit"
   confirm 210 "yes"
@@ -228,7 +235,9 @@ kept_after() {
   # Ended while the hint may still be typed: the game is kept as the action has left it.
   press 325 67 "hint"
   case $how in
-    close) xdotool windowactivate --sync "$win" key alt+F4 ;;
+    close)
+      until_ok "the window to be active" has_focus windowactivate getactivewindow
+      timeout 60 xdotool windowactivate --sync "$win" key alt+F4 || fail "the window lost the focus before alt+F4" ;;
     term) kill -TERM "$pid" ;;
     hup) kill -HUP "$pid" ;;
     kill)
@@ -255,7 +264,8 @@ pointer_moved() { [ "$(xdotool getmouselocation)" != "$1" ] || { echo "the point
 key() {
   local name=$1 want=${2:-} before at
   before=$(presses | wc -l) at=$(xdotool getmouselocation)
-  xdotool windowfocus --sync "$win" key "$name"
+  until_ok "the focus in the window for key $name" has_focus windowfocus getwindowfocus
+  timeout 60 xdotool windowfocus --sync "$win" key "$name" || fail "the window lost the focus before key $name"
   if [ -z "$want" ]; then
     until_ok "key $name to move the focus" pointer_moved "$at"
     return
