@@ -250,6 +250,26 @@ TEST_F(GameScreen, FireByTheLimeTreeGoesOutOnceTheHeroHasLeft)
     EXPECT_EQ(pozice[24].veci[0], 51);
 }
 
+TEST_F(GameScreen, ArrivingAtAPlaceClearsTheTextWindow)
+{
+    ScratchFolder folder{"game-screen", false};
+    act_pos = 24;
+    int step = 0;
+    headless::set_poll_hook([&step] {
+        if (step == 0 && old_pos == 24) {
+            step = 1;  // typing polls too
+            pis_text("Krátký."_w);
+            act_pos = 23;  // as a walk would, with the message still standing
+            step = 2;
+        } else if (step == 2 && old_pos == 23) {
+            throw QuitRequest{};
+        }
+    });
+    EXPECT_THROW(play_game(), QuitRequest);
+    EXPECT_EQ(posledni_text(), "");
+    EXPECT_FALSE(has_colour(screen, 19, 323, 497, 410, 64)) << "the message of the place left is gone";
+}
+
 TEST_F(GameScreen, TravellerLeavesAfterHisSecondWords)
 {
     act_pos = 22;
