@@ -127,7 +127,7 @@ int attach_pad()
 }
 
 // The game screen in a window, the pointer watcher running, the keys in the window's queue watched.
-struct WindowPad : GameScreen {
+struct WindowPad : WindowGameScreen {
     OwnWindowIni ini{"window-pad"};
     // The test's own handles of the virtual pad: one to set its state, one to read what SDL has taken.
     SDL_Joystick* pad = nullptr;
@@ -136,15 +136,8 @@ struct WindowPad : GameScreen {
 
     void SetUp() override
     {
-        backend = Backend::window;
-        GameScreen::SetUp();
-        nacti_sipky();
-        set_palette(*data->palette(obj_pal_hra));
-        set_mouse_sprite(mouse_bitm1);
-        install_int(mouse_click, 100);
-        show_mouse(screen);
-        ASSERT_TRUE(wait_for_a_frame()) << "the game screen shown";
-        ASSERT_TRUE(window_settled());
+        WindowGameScreen::SetUp();
+        if (HasFatalFailure()) return;
         drop_presses();  // and the keys an earlier test's window left unread
         // SDL hears a pad only while the window has the focus, which the dummy driver never gives.
         if (!on_x()) SDL_SetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS, "1");
@@ -156,7 +149,7 @@ struct WindowPad : GameScreen {
         SDL_DelEventWatch(watch_keys, nullptr);
         let_go();
         SDL_ResetHint(SDL_HINT_JOYSTICK_ALLOW_BACKGROUND_EVENTS);
-        GameScreen::TearDown();
+        WindowGameScreen::TearDown();
     }
 
     void plug_in()

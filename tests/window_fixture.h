@@ -18,8 +18,12 @@
 #include <string>
 #include <sys/wait.h>
 
+#include "game_fixture.h"
 #include "platform/internal.h"
 #include "platform/platform.h"
+#include "rovadedu.h"
+#include "format/datafile.h"
+#include "shell/shell.h"
 #include "x_geometry.h"
 
 // The folder of a test's own window.ini, new each time and removed afterwards: one left by an earlier
@@ -166,5 +170,29 @@ struct OtherWindow {
         if (std::system("xdotool search --sync --name '^xlogo$' windowactivate --sync >/dev/null") != 0)
             return ::testing::AssertionFailure() << "xdotool could not activate xlogo";
         return wait_for("the focus gone to xlogo", [] { return !has_focus(); }, [] { return "focused"; });
+    }
+};
+
+// The game screen in a window with its arrows and pointer, the pointer watcher running, shown and
+// settled. on_press, where a test sets it before SetUp, answers each press as the game's probe does.
+struct WindowGameScreen : GameScreen {
+    void (*on_press)() = nullptr;
+    void SetUp() override
+    {
+        backend = Backend::window;
+        GameScreen::SetUp();
+        nacti_sipky();
+        set_palette(*data->palette(obj_pal_hra));
+        set_mouse_sprite(mouse_bitm1);
+        install_int(mouse_click, 100);
+        set_press_callback(on_press);
+        show_mouse(screen);
+        ASSERT_TRUE(wait_for_a_frame()) << "the game screen shown";
+        ASSERT_TRUE(window_settled());
+    }
+    void TearDown() override
+    {
+        set_press_callback(nullptr);
+        GameScreen::TearDown();
     }
 };

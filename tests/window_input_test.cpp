@@ -22,26 +22,13 @@
 
 namespace {
 // The game screen in a window, the pointer watcher running and its probe answering each press.
-struct WindowGame : GameScreen {
+struct WindowGame : WindowGameScreen {
     OwnWindowIni ini{"window-game"};
-    void SetUp() override
-    {
-        backend = Backend::window;
-        GameScreen::SetUp();
-        nacti_sipky();
-        set_palette(*data->palette(obj_pal_hra));
-        set_mouse_sprite(mouse_bitm1);
-        install_int(mouse_click, 100);
-        set_press_callback(mouse_press);
-        show_mouse(screen);
-        ASSERT_TRUE(wait_for_a_frame()) << "the game screen shown";
-        ASSERT_TRUE(window_settled());
-    }
+    WindowGame() { on_press = mouse_press; }
     void TearDown() override
     {
         set_poll_observer(nullptr);
-        set_press_callback(nullptr);
-        GameScreen::TearDown();
+        WindowGameScreen::TearDown();
     }
 };
 
