@@ -52,15 +52,20 @@ int count(const std::string& s, const std::string& what)
     return n;
 }
 
-// The script is refused before anything runs, with a message that says why and quotes at most 200
+// Each script is refused before anything runs, with a message that says why and quotes at most 200
 // characters of its line.
-void expect_refused(const std::string& script, const std::string& why)
+struct Refused {
+    std::string script, why;
+};
+void expect_refused(std::initializer_list<Refused> cases)
 {
-    std::ostringstream out, err;
-    EXPECT_EQ(prehraj(script, {}, out, err), 2) << script.substr(0, 100);
-    EXPECT_EQ(out.str(), "") << "nothing is run: " << script.substr(0, 100);
-    EXPECT_NE(err.str().find(why), std::string::npos) << err.str().substr(0, 300);
-    EXPECT_LT(err.str().size(), 300u) << "a message quotes at most 200 characters of its line";
+    for (const Refused& c : cases) {
+        std::ostringstream out, err;
+        EXPECT_EQ(prehraj(c.script, {}, out, err), 2) << c.script.substr(0, 100);
+        EXPECT_EQ(out.str(), "") << "nothing is run: " << c.script.substr(0, 100);
+        EXPECT_NE(err.str().find(c.why), std::string::npos) << err.str().substr(0, 300);
+        EXPECT_LT(err.str().size(), 300u) << "a message quotes at most 200 characters of its line";
+    }
 }
 
 const char* const new_game_and_back = "title new\nwait 200\nquit\nyes\ntitle quit\nexpect exit 0\n";
@@ -109,27 +114,22 @@ TEST_F(Program, UnreadableScriptIsRefusedBeforeAnythingRuns)
     run("title new\nfly away\n", {}, 2);
     run("wait soon\n", {}, 2);
     const std::string long_word(100000, 'x');
-    struct Case {
-        std::string script, why;
-    };
-    for (const Case& c : {Case{"title new\nwait 86400001\n", "of more than a day"},
-                          Case{"title new\nwait 99999999999999\n", "of more than a day"},
-                          Case{"title new\nsave\nrepeat 1000001\n", "more than a million presses"},
-                          Case{"title new\nexpect pos\0 1\n"s, "NUL byte"},
-                          Case{"title\0 new\n"s, "NUL byte"},
-                          Case{"title new\n" + long_word + "\n", "unknown command"},
-                          Case{"title new\nexpect text a\0b\n"s, "NUL byte"},
-                          Case{"set text.speed slow\n", "no setting 'text.speed' takes 'slow'"},
-                          Case{"set sound.music 55\n", "no setting 'sound.music' takes '55'"},
-                          Case{"set sound.loudness 50\n", "no setting 'sound.loudness'"},
-                          Case{"set speed instant\n", "no setting 'speed'"},
-                          Case{"set text.speed\n", "needs SECTION.KEY and a value"},
-                          Case{"set text.speed instant now\n", "unexpected 'now'"},
-                          Case{"key ctrl+m\n", "no Ctrl key the game answers is called 'ctrl+m'"},  // the window's mute
-                          Case{"key Ctrl+Q\n", "no Ctrl key the game answers"},
-                          Case{"key Ctrl+Tab\n", "no key the game answers is called 'Ctrl+Tab'"}}) {
-        expect_refused(c.script, c.why);
-    }
+    expect_refused({{"title new\nwait 86400001\n", "of more than a day"},
+                    {"title new\nwait 99999999999999\n", "of more than a day"},
+                    {"title new\nsave\nrepeat 1000001\n", "more than a million presses"},
+                    {"title new\nexpect pos\0 1\n"s, "NUL byte"},
+                    {"title\0 new\n"s, "NUL byte"},
+                    {"title new\n" + long_word + "\n", "unknown command"},
+                    {"title new\nexpect text a\0b\n"s, "NUL byte"},
+                    {"set text.speed slow\n", "no setting 'text.speed' takes 'slow'"},
+                    {"set sound.music 55\n", "no setting 'sound.music' takes '55'"},
+                    {"set sound.loudness 50\n", "no setting 'sound.loudness'"},
+                    {"set speed instant\n", "no setting 'speed'"},
+                    {"set text.speed\n", "needs SECTION.KEY and a value"},
+                    {"set text.speed instant now\n", "unexpected 'now'"},
+                    {"key ctrl+m\n", "no Ctrl key the game answers is called 'ctrl+m'"},  // the window's mute
+                    {"key Ctrl+Q\n", "no Ctrl key the game answers"},
+                    {"key Ctrl+Tab\n", "no key the game answers is called 'Ctrl+Tab'"}});
     std::ostringstream out, err;
     EXPECT_EQ(prehraj("title new\nwait 86400000\nexpect pos " + long_word + "\n", {}, out, err), 2);
     EXPECT_EQ(err.str().find("more than a day"), std::string::npos) << "a day itself is allowed";
@@ -139,37 +139,32 @@ TEST_F(Program, UnreadableScriptIsRefusedBeforeAnythingRuns)
 // names lies below the working folder; anything else is refused before the game starts.
 TEST_F(Program, NumbersAndNamesOutOfTheirRangeAreABadScript)
 {
-    struct Case {
-        std::string script, why;
-    };
     const std::string million_days = [] {
         std::string s = "title new\n";
         for (int i = 0; i < 1000000; ++i) s += "wait 86400000\n";
         return s;
     }();
-    for (const Case& c : {Case{"click 4294967616 266\n", "out of range for 'click' (0 to 639)"},  // once 320 266
-                          Case{"click 320 480\n", "out of range for 'click' (0 to 479)"},
-                          Case{"click -1 266\n", "out of range for 'click'"},
-                          Case{"seed 4294967296\n", "out of range for 'seed' (0 to 4294967295)"},  // once seed 0
-                          Case{"seed game 18446744073709551617\n", "out of range for 'seed'"},
-                          Case{"title new\nchoose 20\n", "out of range for 'choose'"},
-                          Case{"title new\nexpect pos 81\n", "out of range for 'expect pos' (1 to 80)"},
-                          Case{"title new\nexpect carried 177\n", "out of range for 'expect carried'"},
-                          Case{"title new\nexpect ukony 2147483648\n", "out of range for 'expect ukony'"},
-                          Case{"title quit\nexpect exit 256\n", "out of range for 'expect exit'"},
-                          Case{"title new\nexpect file save.ulo 99999999999999999999\n", "out of range for 'expect file'"},
-                          Case{"title new\nwait 43200000\nwait 43200001\n", "waits more than a day (86400000 ms) in all"},
-                          Case{"title new\nsave\nrepeat 600000\nrepeat 400000\n", "more than a million presses in all"},
-                          Case{"shot ../outside.png\n", "'shot' writes a .png file below the working folder"},
-                          Case{"shot /tmp/outside.png\n", "'shot' writes a .png file below the working folder"},
-                          Case{"shot shots/../../outside.png\n", "'shot' writes a .png file below the working folder"},
-                          Case{"shot C:\\outside.png\n", "'shot' writes a .png file below the working folder"},
-                          Case{"shot data.dat\n", "'shot' writes a .png file below the working folder"},
-                          Case{"shot save.ulo\n", "'shot' writes a .png file below the working folder"},
-                          Case{"title new\nexpect file /etc/shadow 0\n", "looks below the working folder only"},
-                          Case{"title new\nexpect file ../save.ulo 768\n", "looks below the working folder only"}}) {
-        expect_refused(c.script, c.why);
-    }
+    expect_refused({{"click 4294967616 266\n", "out of range for 'click' (0 to 639)"},  // once 320 266
+                    {"click 320 480\n", "out of range for 'click' (0 to 479)"},
+                    {"click -1 266\n", "out of range for 'click'"},
+                    {"seed 4294967296\n", "out of range for 'seed' (0 to 4294967295)"},  // once seed 0
+                    {"seed game 18446744073709551617\n", "out of range for 'seed'"},
+                    {"title new\nchoose 20\n", "out of range for 'choose'"},
+                    {"title new\nexpect pos 81\n", "out of range for 'expect pos' (1 to 80)"},
+                    {"title new\nexpect carried 177\n", "out of range for 'expect carried'"},
+                    {"title new\nexpect ukony 2147483648\n", "out of range for 'expect ukony'"},
+                    {"title quit\nexpect exit 256\n", "out of range for 'expect exit'"},
+                    {"title new\nexpect file save.ulo 99999999999999999999\n", "out of range for 'expect file'"},
+                    {"title new\nwait 43200000\nwait 43200001\n", "waits more than a day (86400000 ms) in all"},
+                    {"title new\nsave\nrepeat 600000\nrepeat 400000\n", "more than a million presses in all"},
+                    {"shot ../outside.png\n", "'shot' writes a .png file below the working folder"},
+                    {"shot /tmp/outside.png\n", "'shot' writes a .png file below the working folder"},
+                    {"shot shots/../../outside.png\n", "'shot' writes a .png file below the working folder"},
+                    {"shot C:\\outside.png\n", "'shot' writes a .png file below the working folder"},
+                    {"shot data.dat\n", "'shot' writes a .png file below the working folder"},
+                    {"shot save.ulo\n", "'shot' writes a .png file below the working folder"},
+                    {"title new\nexpect file /etc/shadow 0\n", "looks below the working folder only"},
+                    {"title new\nexpect file ../save.ulo 768\n", "looks below the working folder only"}});
     // Refused as it is read, at its third line (a script the game would play for 110 days).
     EXPECT_EQ(precti_skript(million_days).chyba, "line 3: the script waits more than a day (86400000 ms) in all");
     // The edges themselves are good: the last pixel, the largest seed, a day of waiting in all.
