@@ -6,6 +6,7 @@
 #include "world/en/tables.h"
 #include "world/en/whereabouts.h"
 #include "world/messages.h"
+#include "world/texts.h"
 
 namespace {
 Jazyk zvoleny = Jazyk::cs;
@@ -63,16 +64,11 @@ void nastav_jazyk(Jazyk j)
     const auto& mista = anglicky ? pozice1_en : pozice1;
     for (int i = 0; i < pocet_pozic; ++i) {
         pozice[i].nazev = mista[i].nazev;
-        pozice[i].popis = mista[i].popis;
-        pozice[i].pomoc = mista[i].pomoc;
-        pozice[i].mluv = mista[i].mluv;
+        dej_texty(pozice[i], mista[i]);
     }
     const auto& veci = anglicky ? pouvec1_en : pouvec1;
     for (int i = 0; i < pocet_veci; ++i) {
         pouvec[i].nazev = veci[i].nazev;
-        pouvec[i].popis = veci[i].popis;
-        pouvec[i].popis_skryta = veci[i].popis_skryta;
-        pouvec[i].pouzij_text = veci[i].pouzij_text;
-        pouvec[i].nejde_text = veci[i].nejde_text;
+        dej_texty(pouvec[i], veci[i]);
     }
 }

@@ -213,30 +213,6 @@ constexpr std::array<Predmet, pocet_veci> predmety_na_zacatku = {{
 }};
 // clang-format on
 
-// Lays each text entry onto its row; a number outside 1-176 or written twice stops the compilation.
-constexpr void vloz_texty(std::array<Vec, pocet_veci>& v, std::array<bool, pocet_veci>& hotovo,
-                          std::span<const TextyVeci> texty)
-{
-    for (const TextyVeci& t : texty) {
-        if (t.cislo == 0) return;
-        if (t.cislo < 1 || t.cislo >= pocet_veci) throw "item text for an item that does not exist";
-        if (hotovo[t.cislo]) throw "two texts for the same item";
-        hotovo[t.cislo] = true;
-        v[t.cislo].popis = t.popis;
-        v[t.cislo].popis_skryta = t.popis_skryta;
-        v[t.cislo].pouzij_text = t.pouzij_text;
-        v[t.cislo].nejde_text = t.nejde_text;
-    }
-    throw "item text list without its closing entry 0";
-}
-
-constexpr std::array<Text, pocet_veci> nazvy_cs()
-{
-    std::array<Text, pocet_veci> n{};
-    for (int i = 0; i < pocet_veci; ++i) n[i] = predmety_na_zacatku[i].nazev;
-    return n;
-}
-
 // One edition's table: the items' rows with that edition's names and texts.
 constexpr std::array<Vec, pocet_veci> sestav_veci(const std::array<Text, pocet_veci>& nazvy,
                                                   std::span<const TextyVeci> texty_001_088,
@@ -253,14 +229,12 @@ constexpr std::array<Vec, pocet_veci> sestav_veci(const std::array<Text, pocet_v
             r.vysledek[k] = p.pouziti[k].vysledek;
         }
     }
-    std::array<bool, pocet_veci> hotovo{};
-    vloz_texty(v, hotovo, texty_001_088);
-    vloz_texty(v, hotovo, texty_089_176);
-    return v;
+    return s_texty(v, texty_001_088, texty_089_176);
 }
 
 }  // namespace
 
-constexpr std::array<Vec, pocet_veci> pouvec1 = sestav_veci(nazvy_cs(), texty_veci_001_088, texty_veci_089_176);
+constexpr std::array<Vec, pocet_veci> pouvec1 =
+    sestav_veci(nazvy(predmety_na_zacatku), texty_veci_001_088, texty_veci_089_176);
 constexpr std::array<Vec, pocet_veci> pouvec1_en =
     sestav_veci(en::nazvy_veci, texty_veci_001_088_en, texty_veci_089_176_en);

@@ -111,29 +111,6 @@ constexpr std::array<Misto, pocet_pozic> mista = {{
 }};
 // clang-format on
 
-// Lays each text entry onto its row; a number outside 1-80 or written twice stops the compilation.
-constexpr void vloz_texty(std::array<Pozice, pocet_pozic>& p, std::array<bool, pocet_pozic>& hotovo,
-                          std::span<const TextyMista> texty)
-{
-    for (const TextyMista& t : texty) {
-        if (t.cislo == 0) return;
-        if (t.cislo < 1 || t.cislo >= pocet_pozic) throw "location text for a location that does not exist";
-        if (hotovo[t.cislo]) throw "two texts for the same location";
-        hotovo[t.cislo] = true;
-        p[t.cislo].popis = t.popis;
-        p[t.cislo].pomoc = t.pomoc;
-        p[t.cislo].mluv = t.mluv;
-    }
-    throw "location text list without its closing entry 0";
-}
-
-constexpr std::array<Text, pocet_pozic> nazvy_cs()
-{
-    std::array<Text, pocet_pozic> n{};
-    for (int i = 0; i < pocet_pozic; ++i) n[i] = mista[i].nazev;
-    return n;
-}
-
 // One edition's table: the map's rows with that edition's labels and texts.
 constexpr std::array<Pozice, pocet_pozic> sestav_pozice(const std::array<Text, pocet_pozic>& nazvy,
                                                         std::span<const TextyMista> texty_01_40,
@@ -145,14 +122,11 @@ constexpr std::array<Pozice, pocet_pozic> sestav_pozice(const std::array<Text, p
         if (m.cislo != i) throw "location rows out of order";
         p[i] = Pozice{nazvy[i], m.sousede, ""_w, m.pomoc_stav, {""_w, ""_w}, m.veci, m.mluv_stav, {""_w, ""_w}};
     }
-    std::array<bool, pocet_pozic> hotovo{};
-    vloz_texty(p, hotovo, texty_01_40);
-    vloz_texty(p, hotovo, texty_41_80);
-    return p;
+    return s_texty(p, texty_01_40, texty_41_80);
 }
 
 }  // namespace
 
-constexpr std::array<Pozice, pocet_pozic> pozice1 = sestav_pozice(nazvy_cs(), texty_mist_01_40, texty_mist_41_80);
+constexpr std::array<Pozice, pocet_pozic> pozice1 = sestav_pozice(nazvy(mista), texty_mist_01_40, texty_mist_41_80);
 constexpr std::array<Pozice, pocet_pozic> pozice1_en =
     sestav_pozice(en::nazvy_mist, texty_mist_01_40_en, texty_mist_41_80_en);
