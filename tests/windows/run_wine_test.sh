@@ -31,6 +31,16 @@ fail() {
   echo "FAILED: $*"
   failed=1
 }
+# One of the window tests under Xvfb: what it says is shown, and WHAT fails when it fails.
+# Usage: window_test WHAT LOG TEST ARGS...
+window_test() {
+  local what=$1 log=$2
+  shift 2
+  local status=0
+  "$here/../run_under_xvfb.sh" "$@" >"$log" 2>&1 || status=$?
+  cat "$log"
+  [[ $status == 0 ]] || fail "$what"
+}
 
 wineboot -i >/dev/null 2>&1
 wineserver -w
@@ -175,12 +185,7 @@ cp -r "$work/unpacked/kralovanka" "$window"
 folder "$work/reference" "$game" link /dev/null
 (cd "$work/reference" && "$linux_replay" "$here/window.replay" -nosound >"$work/window.replay.log" 2>&1) ||
   fail "window.replay: $(grep -m1 FAILED "$work/window.replay.log" || true)"
-if "$here/../run_under_xvfb.sh" "$here/window_test.sh" "$window" "$work/reference" "$out" >"$work/window.log" 2>&1; then
-  cat "$work/window.log"
-else
-  cat "$work/window.log"
-  fail "the window game under wine"
-fi
+window_test "the window game under wine" "$work/window.log" "$here/window_test.sh" "$window" "$work/reference" "$out"
 recorded="$WINEPREFIX/drive_c/users/$(id -un)/AppData/Roaming/kralovanka/last.replay"
 if grep -q '^title new$' "$recorded" 2>/dev/null; then
   echo "ok: the window session is recorded in %APPDATA%\\kralovanka\\last.replay"
@@ -192,23 +197,13 @@ wineserver -k 2>/dev/null || true
 # Logging out while an action is under way: the kept game has it.
 session="$work/session"
 cp -r "$work/unpacked/kralovanka" "$session"
-if "$here/../run_under_xvfb.sh" "$here/session_end_test.sh" "$session" "$out" >"$work/session.log" 2>&1; then
-  cat "$work/session.log"
-else
-  cat "$work/session.log"
-  fail "the session's end under wine"
-fi
+window_test "the session's end under wine" "$work/session.log" "$here/session_end_test.sh" "$session" "$out"
 wineserver -k 2>/dev/null || true
 
 # No data: the message a player would never see on a console shows in a box.
 mkdir "$work/no-data"
 cp "$work/unpacked/kralovanka/kralovanka.exe" "$work/no-data/"
-if "$here/../run_under_xvfb.sh" "$here/fatal_box_test.sh" "$work/no-data" "$out" >"$work/box.log" 2>&1; then
-  cat "$work/box.log"
-else
-  cat "$work/box.log"
-  fail "the fatal message box under wine"
-fi
+window_test "the fatal message box under wine" "$work/box.log" "$here/fatal_box_test.sh" "$work/no-data" "$out"
 
 [[ $failed == 0 ]] && echo "Windows edition test passed"
 exit "$failed"
