@@ -2,7 +2,6 @@
 // it can be taken, whether it is a tool, and what using it on what gives. The written texts come from the
 // texty_veci_* lists and are joined to these rows by number when the program is compiled.
 #include <array>
-#include <span>
 
 #include "rovadedu.h"
 #include "world/texts.h"
@@ -213,28 +212,20 @@ constexpr std::array<Predmet, pocet_veci> predmety_na_zacatku = {{
 }};
 // clang-format on
 
-// One edition's table: the items' rows with that edition's names and texts.
-constexpr std::array<Vec, pocet_veci> sestav_veci(const std::array<Text, pocet_veci>& nazvy,
-                                                  std::span<const TextyVeci> texty_001_088,
-                                                  std::span<const TextyVeci> texty_089_176)
+// An item's row before its texts: its name in the edition, what hides in it and what Use does.
+constexpr Vec radek_veci(const Predmet& p, Text nazev)
 {
-    std::array<Vec, pocet_veci> v{};
-    for (int i = 0; i < pocet_veci; ++i) {
-        const Predmet& p = predmety_na_zacatku[i];
-        if (p.cislo != i) throw "item rows out of order";
-        Vec& r = v[i];
-        r = Vec{nazvy[i], p.skryta, ""_w, ""_w, {""_w, ""_w, ""_w}, ""_w, {}, {}, p.pevna, p.priznak};
-        for (int k = 0; k < 3; ++k) {
-            r.cil[k] = p.pouziti[k].cil;
-            r.vysledek[k] = p.pouziti[k].vysledek;
-        }
+    Vec r{nazev, p.skryta, ""_w, ""_w, {""_w, ""_w, ""_w}, ""_w, {}, {}, p.pevna, p.priznak};
+    for (int k = 0; k < 3; ++k) {
+        r.cil[k] = p.pouziti[k].cil;
+        r.vysledek[k] = p.pouziti[k].vysledek;
     }
-    return s_texty(v, texty_001_088, texty_089_176);
+    return r;
 }
 
 }  // namespace
 
 constexpr std::array<Vec, pocet_veci> pouvec1 =
-    sestav_veci(nazvy(predmety_na_zacatku), texty_veci_001_088, texty_veci_089_176);
+    sestav(predmety_na_zacatku, nazvy(predmety_na_zacatku), radek_veci, texty_veci_001_088, texty_veci_089_176);
 constexpr std::array<Vec, pocet_veci> pouvec1_en =
-    sestav_veci(en::nazvy_veci, texty_veci_001_088_en, texty_veci_089_176_en);
+    sestav(predmety_na_zacatku, en::nazvy_veci, radek_veci, texty_veci_001_088_en, texty_veci_089_176_en);

@@ -2,7 +2,6 @@
 // talk states. The written texts come from the texty_mist_* lists and are joined to these rows by number
 // when the program is compiled.
 #include <array>
-#include <span>
 
 #include "rovadedu.h"
 #include "world/texts.h"
@@ -111,22 +110,15 @@ constexpr std::array<Misto, pocet_pozic> mista = {{
 }};
 // clang-format on
 
-// One edition's table: the map's rows with that edition's labels and texts.
-constexpr std::array<Pozice, pocet_pozic> sestav_pozice(const std::array<Text, pocet_pozic>& nazvy,
-                                                        std::span<const TextyMista> texty_01_40,
-                                                        std::span<const TextyMista> texty_41_80)
+// A location's row before its texts: its label in the edition, its neighbours, items and states.
+constexpr Pozice radek_mista(const Misto& m, Text nazev)
 {
-    std::array<Pozice, pocet_pozic> p{};
-    for (int i = 0; i < pocet_pozic; ++i) {
-        const Misto& m = mista[i];
-        if (m.cislo != i) throw "location rows out of order";
-        p[i] = Pozice{nazvy[i], m.sousede, ""_w, m.pomoc_stav, {""_w, ""_w}, m.veci, m.mluv_stav, {""_w, ""_w}};
-    }
-    return s_texty(p, texty_01_40, texty_41_80);
+    return Pozice{nazev, m.sousede, ""_w, m.pomoc_stav, {""_w, ""_w}, m.veci, m.mluv_stav, {""_w, ""_w}};
 }
 
 }  // namespace
 
-constexpr std::array<Pozice, pocet_pozic> pozice1 = sestav_pozice(nazvy(mista), texty_mist_01_40, texty_mist_41_80);
+constexpr std::array<Pozice, pocet_pozic> pozice1 =
+    sestav(mista, nazvy(mista), radek_mista, texty_mist_01_40, texty_mist_41_80);
 constexpr std::array<Pozice, pocet_pozic> pozice1_en =
-    sestav_pozice(en::nazvy_mist, texty_mist_01_40_en, texty_mist_41_80_en);
+    sestav(mista, en::nazvy_mist, radek_mista, texty_mist_01_40_en, texty_mist_41_80_en);

@@ -1,6 +1,7 @@
 // The written content of the world, kept apart from the tables' numbers so that it reads as prose.
 // Each entry names the location or item it belongs to; the tables pick them up by that number.
 // A list ends with an entry numbered 0. A location or item without an entry has empty texts.
+// Below the entries: how both tables are put together from their rows and these lists, in each edition.
 #pragma once
 
 #include <array>
@@ -50,11 +51,18 @@ constexpr std::array<Text, N> nazvy(const std::array<Radek, N>& radky)
     return n;
 }
 
-// Lays each entry of the text lists onto its row; a number outside the table, a row given texts twice
-// or a list without its closing entry 0 stops the compilation.
-template <class Radek, std::size_t N, class... Seznamy>
-constexpr std::array<Radek, N> s_texty(std::array<Radek, N> radky, const Seznamy&... seznamy)
+// One edition's table: a row made of each constant row and its label in the edition (rows written out
+// of order stop the compilation), and each entry of the text lists laid onto its row (a number outside
+// the table, a row given texts twice or a list without its closing entry 0 stop it too).
+template <class Radek, class Zaklad, std::size_t N, class... Seznamy>
+constexpr std::array<Radek, N> sestav(const std::array<Zaklad, N>& zaklad, const std::array<Text, N>& nazvy,
+                                      Radek (*radek)(const Zaklad&, Text), const Seznamy&... seznamy)
 {
+    std::array<Radek, N> radky{};
+    for (std::size_t i = 0; i < N; ++i) {
+        if (zaklad[i].cislo != static_cast<int>(i)) throw "rows out of order";
+        radky[i] = radek(zaklad[i], nazvy[i]);
+    }
     std::array<bool, N> hotovo{};
     const auto vloz = [&](const auto& texty) {
         for (const auto& t : texty) {
