@@ -136,9 +136,10 @@ TEST_F(Spoken, TheKeysReadThePlaceTheThingsTheCounterAndTheMessageAgain)
 TEST_F(Spoken, TheWordsAndTheVoiceFollowTheGamesLanguage)
 {
     struct Case {
-        const char *lang, *tag, *screen, *counter;
+        const char *lang, *tag, *screen, *counter, *take, *quit;
     };
-    for (const Case& c : {Case{"en", "en-GB", "The game.", "Actions: 3"}, Case{"cs", "cs-CZ", "Hra.", "Úkony: 3"}}) {
+    for (const Case& c : {Case{"en", "en-GB", "The game.", "Actions: 3", "Take", "Quit"},
+                          Case{"cs", "cs-CZ", "Hra.", "Úkony: 3", "Vezmi", "Konec"}}) {
         SCOPED_TRACE(c.lang);
         nastav_jazyk(std::string_view(c.lang) == "en" ? Jazyk::en : Jazyk::cs);
         ukony = 3;
@@ -146,7 +147,9 @@ TEST_F(Spoken, TheWordsAndTheVoiceFollowTheGamesLanguage)
         oznam_obrazovku("game");
         EXPECT_EQ(speech_language(), c.tag);
         speech_ctrl_key('u');
-        heard_from(n, {{c.screen, wait}, {c.counter, cut}});
+        point_at(Stisk::vezmi, Cekani::hra);  // the buttons are named as the edition paints them
+        point_at(Stisk::konec, Cekani::hra);
+        heard_from(n, {{c.screen, wait}, {c.counter, cut}, {c.take, cut}, {c.quit, cut}});
     }
 }
 
