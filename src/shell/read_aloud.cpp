@@ -11,6 +11,7 @@
 #include "rovadedu.h"
 #include "world/en/screens.h"
 #include "shell/input.h"
+#include "shell/screen_words.h"
 #include "shell/shell.h"
 
 namespace {
@@ -41,24 +42,7 @@ void rekni(const std::string& text, bool prerus = false)
     speak(text, prerus);
 }
 
-std::string popisek(Stisk s)
-{
-    struct Anglicky {
-        Stisk s;
-        Text text;
-    };
-    static constexpr Anglicky en_popisky[] = {
-        {Stisk::titul_nova, en::titul_nova}, {Stisk::titul_nahrat, en::titul_nahrat}, {Stisk::titul_info, en::titul_info},
-        {Stisk::titul_konec, en::titul_konec}, {Stisk::nahrat, en::tl_nahrat},     {Stisk::ulozit, en::tl_ulozit},
-        {Stisk::konec, en::tl_konec},          {Stisk::pomoc, en::tl_pomoc},       {Stisk::mluv, en::tl_mluv},
-        {Stisk::jdi, en::tl_jdi},              {Stisk::vezmi, en::tl_vezmi},       {Stisk::poloz, en::tl_poloz},
-        {Stisk::prozkoumej, en::tl_prozkoumej}, {Stisk::pouzij, en::tl_pouzij},    {Stisk::ano, en::konec_ano},
-        {Stisk::ne, en::konec_ne},             {Stisk::zpet, en::chyba_zpet}};
-    if (anglicky())
-        for (const Anglicky& a : en_popisky)
-            if (a.s == s) return cp1250_to_utf8(a.text);
-    return std::string(tlacitko(s).popisek);
-}
+std::string popisek(Stisk s) { return ::popisek(tlacitko(s), jazyk()); }
 
 // The place in a few words, as a sentence: "Na rozcestí."
 std::string jmeno_mista()
