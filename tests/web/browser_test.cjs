@@ -157,6 +157,17 @@ async function newPage(context, problems) {
   return page;
 }
 
+// Nahrát hru on the title offers the kept game beside the save, and its row loads it. The shots of the
+// title and of the rest are named titleShot and with the suffix given.
+async function loadTheKeptGame(page, titleShot, suffix) {
+  await startGame(page);
+  await expectPicture(page, "title.png", [[0, 0]], titleShot);
+  await click(page, 320, 305);
+  await expectPicture(page, "load_choice.png", [[320, 305], [255, 225]], "load_choice" + suffix);
+  await click(page, 250, 247);
+  await expectPicture(page, "loaded.png", [[250, 247]], "loaded" + suffix);
+}
+
 // The game through its main path, with a second tab that loads what the first saved, and a rest
 // while the tab is hidden.
 async function playTheGame(browser, problems) {
@@ -219,23 +230,13 @@ async function playTheGame(browser, problems) {
   // The other tab started before the save; its Nahrát hru reads the save and the kept game all the
   // same, and offers both.
   await other.bringToFront();
-  await startGame(other);
-  await expectPicture(other, "title.png", [[0, 0]], "title_in_the_other_tab");
-  await click(other, 320, 305);
-  await expectPicture(other, "load_choice.png", [[320, 305], [255, 225]], "load_choice_in_the_other_tab");
-  await click(other, 250, 247);
-  await expectPicture(other, "loaded.png", [[250, 247]], "loaded_in_the_other_tab");
+  await loadTheKeptGame(other, "title_in_the_other_tab", "_in_the_other_tab");
   await other.close();
   await page.bringToFront();
 
-  await page.reload({ waitUntil: "load" });
-  await startGame(page);
-  await expectPicture(page, "title.png", [[0, 0]], "title_after_reload");
   // The page opened again: Nahrát hru offers the kept game beside the save.
-  await click(page, 320, 305);
-  await expectPicture(page, "load_choice.png", [[320, 305], [255, 225]], "load_choice");
-  await click(page, 250, 247);
-  await expectPicture(page, "loaded.png", [[250, 247]], "loaded");
+  await page.reload({ waitUntil: "load" });
+  await loadTheKeptGame(page, "title_after_reload", "");
 
   // Konec, Ano, Konec on the title: the closing page, and its button starts a new run at once.
   // The game puts the pointer into the question (204, 270); a browser cannot move the player's
