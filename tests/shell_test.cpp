@@ -245,6 +245,29 @@ TEST_F(Program, TheSettingsPopupKeepsEachChangeForTheNextRun)
     }
 }
 
+// -speech, -lang and -nosound hold for their run only: a change of another row in the popup writes
+// what the player chose and leaves the file's own value of theirs as it was.
+TEST_F(Program, ARunsArgumentsAreNotKeptByAChangeOfAnotherRow)
+{
+    const fs::path file = fs::current_path() / "config" / "kralovanka" / "settings.ini";
+    struct Case {
+        std::vector<std::string> args;
+        const char *in_run, *kept;  // what the run shows of the argument, and the file's line of its key
+    };
+    for (const Case& c : {Case{{"-speech"}, "said Nastavení", "\non = 0 "}, Case{{"-lang", "en"}, "popup Settings:", "\nlang = auto "},
+                          Case{{"-nosound"}, "popup Nastavení:", "\nmusic = 100 "}}) {
+        SCOPED_TRACE(c.args[0]);
+        fs::remove(file);
+        const std::string t = run("settings\nsetting 2\nsetting 7\ntitle quit\nexpect exit 0\n", c.args);
+        EXPECT_NE(t.find(c.in_run), std::string::npos) << t;
+        std::stringstream text;
+        text << std::ifstream(file).rdbuf();
+        EXPECT_NE(text.str().find("\nspeed = fast "), std::string::npos) << text.str();
+        EXPECT_NE(text.str().find(c.kept), std::string::npos) << text.str();
+    }
+    load_settings();  // the settings of the tests that follow in this process
+}
+
 // The language row speaks the new language at once: the popup, what is said, the place, and the
 // screen under the popup, drawn as a start in that language draws it (the shots of the same moment
 // are the same files); the next start speaks it too. `set language.lang` lays it on as settings.ini

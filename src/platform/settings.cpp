@@ -102,6 +102,12 @@ std::vector<std::pair<std::string, std::string>> changed(const Settings& s)
     return out;
 }
 
+void take_changed(Settings& kept, const Settings& before, const Settings& after)
+{
+    for (const Key& k : keys)
+        if (k.get(after) != k.get(before)) k.set(kept, k.get(after));
+}
+
 bool set(Settings& s, const std::string& section, const std::string& key, const std::string& value)
 {
     const Key* k = find_key(section, key);
@@ -175,16 +181,18 @@ std::string format(const Parsed& p)
 
 namespace {
 namespace file = platform_detail::settings_file;
-file::Parsed current;
+file::Parsed current;  // what the file keeps: the player's own choices
+Settings in_effect;    // those, with what this run's arguments laid over them
 }  // namespace
 
-const Settings& settings() { return current.values; }
+const Settings& settings() { return in_effect; }
 
 void load_settings()
 {
     current = {};
     if (const std::optional<std::string> text = file::read_kept())
         if (auto p = file::parse(*text)) current = std::move(*p);
+    in_effect = current.values;
     platform_detail::sound::level_changed();
 }
 
@@ -198,7 +206,7 @@ bool set_in(Settings& s, const std::string& key, const std::string& value)
 }
 }  // namespace
 
-std::vector<std::pair<std::string, std::string>> changed_settings() { return file::changed(current.values); }
+std::vector<std::pair<std::string, std::string>> changed_settings() { return file::changed(in_effect); }
 
 bool valid_setting(const std::string& key, const std::string& value)
 {
@@ -208,13 +216,24 @@ bool valid_setting(const std::string& key, const std::string& value)
 
 void change_settings(const Settings& s)
 {
-    current.values = s;
+    // Only the keys that change become the player's: the others keep what the file had, however this
+    // run's arguments set them.
+    file::take_changed(current.values, in_effect, s);
+    in_effect = s;
     platform_detail::sound::level_changed();
 }
 
 bool set_setting(const std::string& key, const std::string& value)
 {
-    if (!set_in(current.values, key, value)) return false;
+    if (!set_in(in_effect, key, value)) return false;
+    set_in(current.values, key, value);
+    platform_detail::sound::level_changed();
+    return true;
+}
+
+bool set_setting_for_run(const std::string& key, const std::string& value)
+{
+    if (!set_in(in_effect, key, value)) return false;
     platform_detail::sound::level_changed();
     return true;
 }

@@ -23,18 +23,24 @@ struct Settings {
     bool operator==(const Settings&) const = default;
 };
 
+// The settings in effect: settings.ini's, with what this run's arguments set for it alone.
 const Settings& settings();
 // Reads settings.ini (the defaults when it is missing, damaged or not ours); done once at start-up.
 void load_settings();
-// Writes settings.ini whole, atomically, with whatever unknown lines it had; false when it cannot.
+// Writes settings.ini whole, atomically, with whatever unknown lines it had, and the player's own
+// values: never one that only this run's arguments set. False when it cannot.
 bool save_settings();
 // The keys that differ from the defaults, as set_setting names and takes them (for the recorder).
 std::vector<std::pair<std::string, std::string>> changed_settings();
 // Whether set_setting would take this key and value (the replay checks its scripts with it).
 bool valid_setting(const std::string& key, const std::string& value);
-// Takes all of them at once (the settings popup's change); the sound follows at once, the picture at
-// the next frame.
+// Takes all of them at once (the settings popup's change): the keys that change are the player's
+// from now on, the others keep what the file had. The sound follows at once, the picture at the next
+// frame.
 void change_settings(const Settings& s);
 // Sets one key, named SECTION.KEY (sound.music, text.speed, ...), from its text as the file has it;
 // false for an unknown key or a value it cannot take. The sound follows at once.
 bool set_setting(const std::string& key, const std::string& value);
+// Sets one key as set_setting does, for this run alone (-speech): settings.ini keeps what it had until
+// the player changes that key himself.
+bool set_setting_for_run(const std::string& key, const std::string& value);

@@ -31,6 +31,8 @@ std::vector<std::pair<std::string, std::string>> changed(const Settings& s);
 // is none or it cannot be read; keep is false when the text cannot be kept.
 std::optional<std::string> read_kept();
 bool keep(const std::string& text);
+// Into kept, each key whose value after differs from before.
+void take_changed(Settings& kept, const Settings& before, const Settings& after);
 // One key from its text; false for an unknown key or a bad value.
 bool set(Settings& s, const std::string& section, const std::string& key, const std::string& value);
 }  // namespace platform_detail::settings_file

@@ -105,7 +105,7 @@ void zacni_predcitat(int argc, char** argv)
 {
     set_speech_request_callback(odpovez);
     for (int i = 1; i < argc; ++i)
-        if (std::strcmp(argv[i], "-speech") == 0) set_setting("speech.on", "1");  // for this run
+        if (std::strcmp(argv[i], "-speech") == 0) set_setting_for_run("speech.on", "1");
 }
 
 void precti_obrazovku(const char* jmeno)
