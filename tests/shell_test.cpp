@@ -284,7 +284,8 @@ TEST_F(Program, TheLanguageRowSpeaksTheNewLanguageAtOnceAndIsKept)
                               "setting 5 Jazyk: automaticky\nsetting 5 Jazyk: čeština\nsetting 7 Back\nshot game.png\n"
                               "quit\nyes\ntitle quit\nexpect exit 0\n");
     const size_t english = t.find("popup Settings: Music volume: 100 % | "), on_game = t.find("screen game");
-    EXPECT_LT(english, t.find("said Settings")) << t;
+    ASSERT_NE(english, std::string::npos) << t;
+    EXPECT_LT(t.find("said Settings"), english) << "its title is said as it opens, as a choice popup's is: " << t;
     EXPECT_LT(t.find("said Settings"), t.find("said Language: English")) << t;
     EXPECT_LT(t.find("said Language: English"), on_game) << t;
     // Back to Czech on the game screen (auto is Czech in a replay): the place is drawn anew before the
@@ -317,8 +318,7 @@ TEST_F(Program, TheReadAloudRowTurnsSpeechOnAndOffByEveryInputAndIsKept)
 {
     const std::string t = run("settings\nsetting 6 Předčítání: ne\nkey Left\nkey Up\nkey Down\npad dpright\npad b\n"
                               "pad y\nsetting 7 Zpět\ntitle quit\nexpect exit 0\n");
-    const std::string off = "Celá obrazovka: ne | Jazyk: automaticky | Předčítání: ne | Zpět",
-                      on = "Celá obrazovka: ne | Jazyk: automaticky | Předčítání: ano | Zpět";
+    const std::string off = "focus 6: Předčítání: ne", on = "focus 6: Předčítání: ano";
     const size_t by_mouse = t.find(on), by_key = t.find(off, by_mouse), by_pad = t.find(on, by_key);
     ASSERT_NE(by_pad, std::string::npos) << t;
     EXPECT_EQ(t.find("said ", by_mouse), t.find("said Předčítání: ano", by_mouse)) << t;
@@ -328,7 +328,7 @@ TEST_F(Program, TheReadAloudRowTurnsSpeechOnAndOffByEveryInputAndIsKept)
 
     const std::string again = run("settings\nsetting 7\n");
     load_settings();  // the settings of the tests that follow in this process
-    EXPECT_NE(again.find(on), std::string::npos) << again;
+    EXPECT_NE(again.find("Jazyk: automaticky | Předčítání: ano | Zpět"), std::string::npos) << again;
     EXPECT_NE(again.find("said Nastavení"), std::string::npos) << again;
 }
 

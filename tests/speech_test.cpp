@@ -310,15 +310,18 @@ std::vector<std::string> shown_unsaid(const std::string& trace)
 }
 
 // The winning games, by the mouse and by the keys alone, and the game read aloud from the title's
-// information to the quit question, in both editions: everything shown on the way is said, in the
-// game's language.
+// information to the quit question, with the settings popup on the way, in both editions: everything
+// shown on the way is said, in the game's language.
 struct Game {
     const char* script;
     Jazyk lang;
     std::vector<const char*> kinds;  // of what is shown: the walk must meet each
 };
 const std::vector<const char*> winning{"\nscreen victory", "\nlocation 80", "\ntext: ", "\npopup ", "\nfocus ", "\nstory "};
-const std::vector<const char*> reading{"\nstory ", "\nlocation 3", "\ntext: ", "\npopup ", "\nfocus ", "\nalert "};
+std::vector<const char*> reading(const char* settings)
+{
+    return {"\nstory ", "\nlocation 3", "\ntext: ", "\npopup ", "\nfocus ", "\nalert ", settings};
+}
 void PrintTo(const Game& g, std::ostream* os) { *os << g.script << (g.lang == Jazyk::en ? " in English" : " in Czech"); }
 class EverythingSaid : public ::testing::TestWithParam<Game> {
 protected:
@@ -327,7 +330,8 @@ protected:
 INSTANTIATE_TEST_SUITE_P(Scripts, EverythingSaid,
                          ::testing::Values(Game{"victory", Jazyk::cs, winning}, Game{"victory_keys", Jazyk::cs, winning},
                                            Game{"victory", Jazyk::en, winning}, Game{"victory_keys", Jazyk::en, winning},
-                                           Game{"speech", Jazyk::cs, reading}, Game{"speech", Jazyk::en, reading}),
+                                           Game{"speech", Jazyk::cs, reading("\npopup Nastavení: ")},
+                                           Game{"speech", Jazyk::en, reading("\npopup Settings: ")}),
                          [](const auto& info) {
                              return std::string(info.param.script) + (info.param.lang == Jazyk::en ? "_en" : "_cs");
                          });
@@ -341,7 +345,8 @@ TEST_P(EverythingSaid, TheGameSaysAllItShows)
     std::istringstream in(read_file(std::string(TEST_DIR "/replays/") + GetParam().script + ".replay"));
     for (std::string l; std::getline(in, l);) {
         if (en && (l.starts_with("expect text") || l.starts_with("expect said"))) continue;
-        if (en && l.starts_with("choose ")) l = l.substr(0, l.find(' ', 7));
+        if (en && (l.starts_with("choose ") || l.starts_with("setting ")))
+            l = l.substr(0, l.find(' ', l.find_first_of("0123456789")));
         script += l + "\n";
     }
     std::ostringstream out, err;

@@ -292,8 +292,8 @@ TEST_P(Texts, LoadRowsFitThePopupForEveryPlaceAndAreSpelled)
     EXPECT_EQ(list, "") << "unknown words";
 }
 
-// The settings popup's rows with every value each can take, as the popup shows them in each
-// edition: the name on the left and the value on the right of the 400-pixel frame never meet, and
+// The settings popup's rows with every value each can take, as the popup shows them (opened, and
+// each row framed as it changes) in each edition: the name on the left and the value on the right of the 400-pixel frame never meet, and
 // every word is spelled. The language row's values are shown by settings.ini's key, which -lang
 // overrides, so that the popup stays in the edition.
 TEST_P(Texts, SettingsRowsFitThePopupWithEveryValueAndAreSpelled)
@@ -311,6 +311,10 @@ TEST_P(Texts, SettingsRowsFitThePopupWithEveryValueAndAreSpelled)
     std::istringstream trace(out.str());
     const std::string popup = "popup " + utf8(slova_nastaveni(GetParam() == "en" ? Jazyk::en : Jazyk::cs).nadpis) + ": ";
     for (std::string line; std::getline(trace, line);) {
+        if (line.starts_with("focus ")) {  // a row framed, as each change shows it
+            rows.insert(line.substr(line.find(": ") + 2));
+            continue;
+        }
         if (line.rfind("popup ", 0) != 0) continue;
         EXPECT_EQ(line.rfind(popup, 0), 0u) << line;
         for (size_t at = popup.size(); at != std::string::npos;) {

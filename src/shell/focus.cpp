@@ -127,7 +127,7 @@ void zamer(Cekani kde, Stisk s, int radek)
         oramuj(radek, barva_oramovani);
         oramovany = radek;
         const auto& rows = otevrena_volba().rows;
-        if (kde == Cekani::volba && tracing() && radek >= 0 && radek < static_cast<int>(rows.size()))
+        if (tracing() && radek >= 0 && radek < static_cast<int>(rows.size()))
             trace("focus " + std::to_string(radek) + ": " + rows[static_cast<size_t>(radek)]);
     }
     pamet[static_cast<size_t>(kde)] = zamer_ted;

@@ -1,7 +1,7 @@
 // The keyboard's focus: the press that Enter makes on the screen or popup that waits now. Shown, the
 // pointer stands on the focused button's clickable pixel with the second sprite, as if the mouse
-// rested there; the focused row of a choice popup is framed. The mouse takes the focus wherever it
-// points at a press, and then the pointer stays where the player put it.
+// rested there; the focused row of a choice popup or of the settings is framed. The mouse takes the
+// focus wherever it points at a press, and then the pointer stays where the player put it.
 #pragma once
 
 #include <string>

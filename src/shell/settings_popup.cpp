@@ -107,7 +107,8 @@ BitmapPtr nakresli()
 }
 
 // Draws the popup as the settings are now, and tells the input its rows (UTF-8, "name: value").
-// A popup just opened, or in another language, says its title; a changed row says itself again.
+// A popup just opened, or in another language, says its title and shows as a popup in the trace; a
+// changed row is framed, and so said and traced, again.
 void ukaz(bool nove)
 {
     auto obrazek = nakresli();
@@ -117,13 +118,15 @@ void ukaz(bool nove)
     OtevrenaVolba v{x0, y0, sirka, y0 + radky_od, radkovani, {}, Cekani::nastaveni};
     for (const Radek& r : radky) v.rows.push_back(cp1250_to_utf8(sl().*r.nazev) + ": " + cp1250_to_utf8(hodnota(r).c_str()));
     v.rows.push_back(cp1250_to_utf8(sl().zpet));
-    const std::string nadpis = cp1250_to_utf8(sl().nadpis);
-    if (tracing()) {
-        std::string t = "popup " + nadpis + ":";
-        for (size_t k = 0; k < v.rows.size(); ++k) t += (k ? " | " : " ") + v.rows[k];
-        trace(t);
+    if (nove) {
+        const std::string nadpis = cp1250_to_utf8(sl().nadpis);
+        otevren_popup(nadpis);
+        if (tracing()) {
+            std::string t = "popup " + nadpis + ":";
+            for (size_t k = 0; k < v.rows.size(); ++k) t += (k ? " | " : " ") + v.rows[k];
+            trace(t);
+        }
     }
-    if (nove) otevren_popup(nadpis);
     otevri_volbu(std::move(v));
 }
 }  // namespace
