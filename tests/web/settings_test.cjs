@@ -35,9 +35,10 @@ async function thePopupWritesTheItems(browser, problems, site) {
   await hearTrace(page);
   await startGame(page);
   await expectPicture(page, "title.png", [[0, 0]], "settings_popup_title");
-  await actUntilTraced(page, "F2", () => page.keyboard.press("F2"), "popup ");
-  // Left takes the focused row's value before: the music's, 100 %, goes to 90 %.
-  const changed = await actUntilTraced(page, "Left", () => page.keyboard.press("ArrowLeft"), "popup ");
+  // The popup opens with its first row framed; Left takes that row's value before: the music's, 100 %,
+  // goes to 90 %, and the row is framed again with it.
+  await actUntilTraced(page, "F2", () => page.keyboard.press("F2"), "focus 0: ");
+  const changed = await actUntilTraced(page, "Left", () => page.keyboard.press("ArrowLeft"), "focus 0: ");
   if (!changed.includes(": 90 %")) throw new Error("Left in the popup shows " + changed);
   const items = await until("the popup's change is an item", () => page.evaluate(() =>
     localStorage.getItem("sound.music") === "90" && Object.fromEntries(Object.entries(localStorage))));
