@@ -245,20 +245,23 @@ TEST_F(Program, TheSettingsPopupKeepsEachChangeForTheNextRun)
     }
 }
 
-// -speech, -lang and -nosound hold for their run only: a change of another row in the popup writes
-// what the player chose and leaves the file's own value of theirs as it was.
+// -speech, -lang, -nosound and a script's set hold for their run only: a change of another row in
+// the popup writes what the player chose and leaves the file's own value of theirs as it was.
 TEST_F(Program, ARunsArgumentsAreNotKeptByAChangeOfAnotherRow)
 {
     const fs::path file = fs::current_path() / "config" / "kralovanka" / "settings.ini";
     struct Case {
         std::vector<std::string> args;
+        const char* script;  // what comes before the popup
         const char *in_run, *kept;  // what the run shows of the argument, and the file's line of its key
     };
-    for (const Case& c : {Case{{"-speech"}, "said Nastavení", "\non = 0 "}, Case{{"-lang", "en"}, "popup Settings:", "\nlang = auto "},
-                          Case{{"-nosound"}, "popup Nastavení:", "\nmusic = 100 "}}) {
-        SCOPED_TRACE(c.args[0]);
+    for (const Case& c : {Case{{"-speech"}, "", "said Nastavení", "\non = 0 "},
+                          Case{{"-lang", "en"}, "", "popup Settings:", "\nlang = auto "},
+                          Case{{"-nosound"}, "", "popup Nastavení:", "\nmusic = 100 "},
+                          Case{{}, "set sound.music 30\n", "popup Nastavení: Hlasitost hudby: 30 %", "\nmusic = 100 "}}) {
+        SCOPED_TRACE(c.args.empty() ? c.script : c.args[0]);
         fs::remove(file);
-        const std::string t = run("settings\nsetting 2\nsetting 7\ntitle quit\nexpect exit 0\n", c.args);
+        const std::string t = run(std::string(c.script) + "settings\nsetting 2\nsetting 7\ntitle quit\nexpect exit 0\n", c.args);
         EXPECT_NE(t.find(c.in_run), std::string::npos) << t;
         std::stringstream text;
         text << std::ifstream(file).rdbuf();

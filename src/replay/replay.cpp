@@ -186,7 +186,7 @@ private:
         case Prikaz::seed: zasej(r); return false;
         case Prikaz::language: return false;  // taken at the start
         case Prikaz::set:
-            set_setting(r.text, r.hodnota);
+            set_setting_for_run(r.text, r.hodnota);  // a later change in the popup writes the file without it
             if (r.text == "language.lang") poloz_jazyk();  // the texts at once, the pictures from the next screen on
             return false;
         case Prikaz::shot:
