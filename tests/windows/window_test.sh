@@ -9,7 +9,17 @@ shift 3
 [[ $# -gt 0 ]] || set -- wine "$folder/kralovanka.exe"
 here=$(cd "$(dirname "$0")" && pwd)
 game=
-trap '[[ -n $game ]] && kill "$game" 2>/dev/null; true' EXIT
+# The game is ended and gone before this script is: a test that follows looks for a window of the
+# same name, and a window still going away answers its reads with BadWindow.
+end_game() {
+  [[ -n $game ]] || return 0
+  kill "$game" 2>/dev/null || true
+  local deadline=$((SECONDS + 30))
+  while [[ $(ps -o stat= -p "$game" 2>/dev/null) == [^Z]* ]] && ((SECONDS < deadline)); do sleep 0.1; done
+  kill -9 "$game" 2>/dev/null || true
+  wait "$game" 2>/dev/null || true
+}
+trap end_game EXIT
 
 # xwdtopnm may write 16 bits a sample (the visual of a window of wine's): brought to 8.
 screenshot() { xwd -root -silent | xwdtopnm 2>/dev/null | pamdepth 255 2>/dev/null >"$1"; }
@@ -30,8 +40,9 @@ expect_picture() {
   local name=$1 deadline=$((SECONDS + 60))
   shift
   while ((SECONDS < deadline)); do
-    screenshot "$out/$name.ppm"
-    if python3 "$here/same_picture.py" "$out/$name.ppm" "$reference/$name.ppm" "$x0" "$y0" "$scale" "$@" >"$out/$name.why"; then
+    # A screenshot taken while a window goes away may fail: the next one is taken.
+    if screenshot "$out/$name.ppm" 2>"$out/$name.why" &&
+      python3 "$here/same_picture.py" "$out/$name.ppm" "$reference/$name.ppm" "$x0" "$y0" "$scale" "$@" >"$out/$name.why"; then
       pnmtopng "$out/$name.ppm" >"$out/window_$name.png" 2>/dev/null
       rm -f "$out/$name.ppm" "$out/$name.why"
       echo "ok: the window shows $name"
