@@ -10,37 +10,16 @@ const { launch } = require("./chromium.cjs");
 const { serveSite } = require("./site_server.cjs");
 
 const [siteDir, outDir] = process.argv.slice(2);
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
-
-async function until(what, test, timeoutMs = 20000) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    const v = await test();
-    if (v) return v;
-    if (Date.now() > deadline) throw new Error("timed out waiting until " + what);
-    await sleep(50);
-  }
-}
+const { until } = require("./picture.cjs");
+const { hearTrace, actUntilTraced } = require("./game_trace.cjs");
 
 // The trace lines since the last call.
 async function traced(page) {
   return page.evaluate(() => window.traced.splice(0));
 }
 
-// Presses KEY until the game traces a line that starts with WANT (a screen that has just been built
-// drops the presses made while it came up), and returns that line.
-async function pressUntil(page, key, want) {
-  return until(`${key} traces "${want}"`, async () => {
-    await page.keyboard.press(key);
-    const deadline = Date.now() + 3000;
-    while (Date.now() < deadline) {
-      const line = (await traced(page)).find((l) => l.startsWith(want));
-      if (line) return line;
-      await sleep(50);
-    }
-    return null;
-  });
-}
+// Presses KEY until the game traces a line that starts with WANT, and returns that line.
+const pressUntil = (page, key, want) => actUntilTraced(page, key, () => page.keyboard.press(key), want);
 
 // How many pixels of the picture's top strip (the game screen's stone wall) are not black.
 async function litAtTheTop(page) {
@@ -85,11 +64,7 @@ async function main() {
       addEventListener("keydown", (e) => window.keyEvents.push(e), true);
     });
     await page.goto(site.url, { waitUntil: "load" });
-    await page.waitForSelector("#play:not([hidden])", { timeout: 30000 });
-    await page.evaluate(() => {
-      window.traced = [];
-      window.Module.gameTrace = (line) => window.traced.push(line);
-    });
+    await hearTrace(page);
 
     // The start page's own button takes Enter; from then on the keys are the game's.
     if (!(await page.evaluate(() => document.activeElement.id === "play"))) throw new Error("Hrát has no focus");

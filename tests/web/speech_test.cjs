@@ -7,9 +7,9 @@
 const path = require("path");
 const { launch } = require("./chromium.cjs");
 const { serveSite } = require("./site_server.cjs");
+const { until: untilTrue } = require("./picture.cjs");
 
 const [siteDir] = process.argv.slice(2);
-const sleep = (ms) => new Promise((r) => setTimeout(r, ms));
 let heard = null;  // what the page has said so far, for a failure's message
 // The Czech page, and the English one that ?lang=en asks for: the words Ctrl+S says, the title's
 // bands, the voice's language.
@@ -18,13 +18,12 @@ const editions = [
   { query: "?lang=en", lang: "en-GB", on: "Speech on.", bands: ["New game", "Load game", "About", "Quit"] },
 ];
 
-// Waits until test() gives something true, checking every 100 ms.
+// Waits until test() gives something true, and says what was heard when it does not.
 async function until(what, test, timeoutMs = 30000) {
-  const deadline = Date.now() + timeoutMs;
-  for (;;) {
-    if (await test().catch(() => false)) return;
-    if (Date.now() > deadline) throw new Error("timed out waiting until " + what + (heard ? "; heard " + JSON.stringify(await heard()) : ""));
-    await sleep(100);
+  try {
+    await untilTrue(what, test, timeoutMs);
+  } catch (e) {
+    throw new Error(e.message + (heard ? "; heard " + JSON.stringify(await heard()) : ""));
   }
 }
 
