@@ -40,6 +40,8 @@ enum class Stisk : uint8_t {
 };
 // What waits for a press; nic is a pass that takes none.
 enum class Cekani : uint8_t { nic, titul, hra, konec, chyba, volba, kdekoli, nastaveni };
+// How many waits there are, for the tables kept a wait each: the last one above, plus one.
+constexpr size_t kolik_cekani = static_cast<size_t>(Cekani::nastaveni) + 1;
 
 // The presses that name a row of the popup open now (shell/input.h's OtevrenaVolba); their word takes its number.
 constexpr bool na_radek(Stisk s) { return s == Stisk::volba || s == Stisk::nastav || s == Stisk::nastav_zpet; }

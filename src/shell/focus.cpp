@@ -22,7 +22,7 @@ uint64_t volba_cislo = 0;         // the choice popup the focus is in
 int oramovany = -1;               // the row framed in the open choice popup
 std::string popup;                // the popup opened last on this screen
 // The focus each wait had when it was last left, on this screen.
-std::array<Zamer, static_cast<size_t>(Cekani::nastaveni) + 1> pamet{};
+std::array<Zamer, kolik_cekani> pamet{};
 
 constexpr int barva_oramovani = barva_ramecek;
 constexpr int odsazeni = 6;  // the frame keeps clear of the popup's border

@@ -23,7 +23,7 @@ struct Pod {
     std::string text;  // a settings row whose value has changed is said again
     bool operator==(const Pod&) const = default;
 };
-std::array<Pod, static_cast<size_t>(Cekani::nastaveni) + 1> naposledy;
+std::array<Pod, kolik_cekani> naposledy;
 // Where a wait begins its focus is said once the pass that set it has drawn what it draws, so that a
 // new place is heard before the game screen's first button.
 std::string cekajici;
