@@ -21,6 +21,7 @@ const { KnownDevices } = require("puppeteer-core");
 const { launch } = require("./chromium.cjs");
 const { serveSite } = require("./site_server.cjs");
 const { until, expectedPicture, canvasLayout, pictureChecks } = require("./picture.cjs");
+const { hearTrace, actUntilSeen, actUntilTraced } = require("./game_trace.cjs");
 
 const [siteDir, referenceDir, outDir] = process.argv.slice(2);
 const { compare, expectPicture } = pictureChecks(referenceDir, outDir);
@@ -40,35 +41,6 @@ async function click(page, x, y) {
   await sleep(200);
   await page.mouse.up();
   await sleep(100);
-}
-
-// Hands the game's trace lines to the page before the game starts, for clickUntilTraced.
-async function hearTrace(page) {
-  await page.waitForSelector("#play:not([hidden])", { timeout: 30000 });
-  await page.evaluate(() => {
-    window.traced = [];
-    window.Module.gameTrace = (line) => window.traced.push(line);
-  });
-}
-
-// Does act() until test() gives something true within 3 s of it, and returns that: a screen that has
-// just been built, and a place just arrived at, drop the presses made while they come up.
-async function actUntilSeen(what, act, test) {
-  return until(what, async () => {
-    await act();
-    for (const deadline = Date.now() + 3000; Date.now() < deadline; await sleep(50)) {
-      const seen = await test();
-      if (seen) return seen;
-    }
-    return null;
-  });
-}
-
-// Does act() until the game traces a line that starts with WANT after it, and returns that line.
-async function actUntilTraced(page, what, act, want) {
-  await page.evaluate(() => window.traced.splice(0));
-  return actUntilSeen(`${what} traces "${want}"`, act, async () =>
-    (await page.evaluate(() => window.traced.splice(0))).find((l) => l.startsWith(want)));
 }
 
 const clickUntilTraced = (page, x, y, want) => actUntilTraced(page, `a click at ${x},${y}`, () => click(page, x, y), want);
@@ -254,7 +226,12 @@ async function playTheGame(browser, problems) {
   if (farewell !== "Děkujeme za hru.") throw new Error("closing page says: " + farewell);
   console.log("ok: Konec shows the closing page");
   await page.screenshot({ path: path.join(outDir, "closing_page.png") });
-  await Promise.all([page.waitForNavigation({ waitUntil: "load" }), page.click("#again")]);
+  // The button sets the hash and then reloads: a wait for "a navigation" would end at the hash, while
+  // the old page is still going. The new page is the one without the old one's mark.
+  await page.evaluate(() => { window.beforeAgain = true; });
+  await page.click("#again");
+  await until("Hrát znovu has loaded the page again", () =>
+    page.evaluate(() => !window.beforeAgain && document.readyState === "complete"));
   await page.mouse.move(desktop.left + 1, desktop.top + 1);
   await expectPicture(page, "title.png", [[0, 0]], "title_again");
   if (!(await page.$eval("#start", (e) => e.hidden))) throw new Error("Hrát znovu did not start the game");
